@@ -1,0 +1,42 @@
+#include "platform/core/SceneObject.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string objectName, uint64_t creationIndex,
+                         bool isTemplate)
+    : name(std::move(objectName)),
+      world_(&world),
+      transform_(*this),
+      anchor_(std::make_shared<Anchor>(Anchor{this})),
+      creationIndex_(creationIndex),
+      isTemplate_(isTemplate) {}
+
+SceneObject::~SceneObject() {
+  anchor_->target = nullptr;
+  // Components go before the transform they may still read in their destructors.
+  components_.clear();
+}
+
+void SceneObject::SetActive(bool shown) {
+  if (activeSelf_ == shown) return;
+  activeSelf_ = shown;
+  world_->RefreshHierarchy(*this);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  components_.push_back(std::move(component));
+  world_->ComponentAttached(c);
+}
+
+void SceneObject::ParentChanged() {
+  SceneObject* parent = transform_.parent();
+  if (parent && parent->isTemplate_) isTemplate_ = true;
+  world_->RefreshHierarchy(*this);
+}
+
+}  // namespace engine
