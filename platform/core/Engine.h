@@ -21,6 +21,7 @@ inline SceneObject& Instantiate(const SceneObject& original, SceneObject* parent
 inline void Destroy(SceneObject& object, float delaySeconds = 0.0f) {
   World::Current().Destroy(object, delaySeconds);
 }
+inline void Destroy(Component& component) { World::Current().Destroy(component); }
 inline void KeepAcrossLoads(SceneObject& object) { World::Current().KeepAcrossLoads(object); }
 inline SceneObject* Find(std::string_view name) { return World::Current().Find(name); }
 inline SceneObject* FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }

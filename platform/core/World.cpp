@@ -194,6 +194,11 @@ void World::Destroy(SceneObject& object, float delaySeconds) {
   pendingDestroys_.push_back({object.handle(), Time::now() + std::max(0.0f, delaySeconds)});
 }
 
+void World::Destroy(Component& component) {
+  if (component.destroyed_) return;
+  pendingComponentDestroys_.push_back(component.handle());
+}
+
 void World::KeepAcrossLoads(SceneObject& object) { object.transform().root().keptAcrossLoads_ = true; }
 
 SceneObject* World::Find(std::string_view name) const {
@@ -434,7 +439,33 @@ void World::RunRoutines() {
   }
 }
 
+void World::RunPendingComponentDestroys() {
+  if (pendingComponentDestroys_.empty()) return;
+  std::vector<Handle<Component>> due;
+  due.swap(pendingComponentDestroys_);
+  std::vector<Component*> doomed;
+  for (const Handle<Component>& h : due) {
+    Component* c = h.get();
+    if (!c || c->destroyed_) continue;
+    Deactivate(*c);
+    StopRoutinesOf(*c);
+    if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+    c->destroyed_ = true;
+    doomed.push_back(c);
+  }
+  // The world's lists let go of the components before their objects free them.
+  needsCompaction_ = true;
+  Compact();
+  for (Component* c : doomed) {
+    auto& owned = c->object_->components_;
+    owned.erase(std::remove_if(owned.begin(), owned.end(),
+                               [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                owned.end());
+  }
+}
+
 void World::RunPendingDestroys() {
+  RunPendingComponentDestroys();
   if (pendingDestroys_.empty()) return;
   std::vector<SceneObject*> due;
   std::vector<PendingDestroy> later;

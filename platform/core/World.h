@@ -83,6 +83,9 @@ class World {
   // Destroys the object and its children at the end of the frame in which `delaySeconds` of
   // game time have passed; until then it still exists.
   void Destroy(SceneObject& object, float delaySeconds = 0.0f);
+  // Removes one component from its object at the end of the frame (OnDisable, OnDestroy);
+  // the object and its other components stay.
+  void Destroy(Component& component);
   // The object's whole tree (from its root) survives scene loads.
   void KeepAcrossLoads(SceneObject& object);
 
@@ -118,6 +121,7 @@ class World {
   void Pause(bool paused);
   // Quits at the end of this frame (game code's Quit()).
   void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   // App quit now: OnAppQuit to every component, then every object is destroyed as at a scene
   // change, then the subsystems' EndOfFrame runs once more. The world stays, empty.
   void Shutdown();
@@ -185,6 +189,7 @@ class World {
   void ResumeRoutine(size_t index);
   void FinishRoutine(RoutineEntry& entry);
   void RunPendingDestroys();
+  void RunPendingComponentDestroys();
   void RunPendingLoad();
   void BuildScene(int buildIndex);
   // OnDisable/OnDestroy for the doomed objects, then frees them.
@@ -200,6 +205,7 @@ class World {
   std::vector<Component*> pendingStart_;
   std::vector<RoutineEntry> routines_;
   std::vector<PendingDestroy> pendingDestroys_;
+  std::vector<Handle<Component>> pendingComponentDestroys_;
   std::vector<Subsystem*> subsystems_;
   uint64_t nextCreationIndex_ = 0;
   double fixedAccumulator_ = 0.0;

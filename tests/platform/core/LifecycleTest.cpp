@@ -99,6 +99,26 @@ TEST_F(WorldTest, DestroyWaitsForTheEndOfTheFrameThenHandlesReadEmpty) {
                            "child.OnDisable", "child.OnDestroy"}));
 }
 
+TEST_F(WorldTest, DestroyingAComponentKeepsItsObject) {
+  World w;
+  w.StartGame();
+  Recorder& r = AddRecorder(w, "a");
+  SceneObject& o = r.gameObject();
+  Recorder* second = o.AddComponent<Recorder>();
+  second->label = "second";
+  Handle<Recorder> doomed = r.self();
+  w.Frame(0.1f);
+  Take();
+  w.Destroy(r);
+  EXPECT_TRUE(doomed);
+  w.Frame(0.1f);
+  EXPECT_FALSE(doomed);
+  EXPECT_EQ(o.GetComponent<Recorder>(), second);
+  EXPECT_EQ(Take(), (Lines{"a.Update", "second.Update", "a.OnDisable", "a.OnDestroy"}));
+  w.Frame(0.1f);
+  EXPECT_EQ(Take(), (Lines{"second.Update"}));
+}
+
 TEST_F(WorldTest, DelayedDestroyCountsGameTime) {
   World w;
   w.StartGame();
