@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/view/Event.h"
+
+namespace engine {
+
+// A tappable control. Needs a RectTransform on its object (its tap area) and, to be seen,
+// usually an Image and a child Text. A tap (press and release over it) invokes onClick.
+class Button : public Behaviour<Button> {
+ public:
+  // False: taps pass it by (an Image on it still blocks them); the drawer greys it.
+  bool interactable = true;
+  Event<> onClick;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  ~Button() override;
+};
+
+}  // namespace engine
