@@ -1,0 +1,329 @@
+#include "platform/store/PreferencesStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/store/Files.h"
+
+namespace engine {
+namespace {
+
+// Stored in the table's type column; never renumber, files on players' machines hold them.
+constexpr int kStoredInt = 0;
+constexpr int kStoredFloat = 1;
+constexpr int kStoredText = 2;
+
+constexpr int kBusyWaitMilliseconds = 2000;
+constexpr const char* kInMemoryName = ":memory:";
+constexpr const char* kSidecars[] = {"-wal", "-shm"};
+constexpr const char* kInMemoryTail =
+    "; the game runs on an in-memory store and nothing it saves will last";
+
+PreferencesStore* gCurrent = nullptr;
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// A statement stepped to its end and made ready for the next use.
+bool Run(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return rc == SQLITE_DONE;
+}
+
+}  // namespace
+
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& filePath) {
+  std::unique_ptr<PreferencesStore> store(new PreferencesStore());
+  std::string whyNot;
+  if (store->OpenDatabase(filePath, &whyNot)) {
+    store->filePath_ = filePath;
+    return store;
+  }
+  const int code = store->lastOpenError_;
+  std::string message;
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+    // Another copy of the game is using it: the file is fine and must not be moved.
+    message = "preferences: " + Quoted(filePath) + " is in use (" + whyNot + ")" + kInMemoryTail;
+  } else if (!Files::Exists(filePath)) {
+    message = "preferences: " + Quoted(filePath) + " could not be created (" + whyNot + ")" +
+              kInMemoryTail;
+  } else {
+    const std::string aside = filePath + kUnreadableSuffix;
+    std::string moveError;
+    if (!Files::MoveAside(filePath, aside, &moveError)) {
+      message = "preferences: " + Quoted(filePath) + " could not be read (" + whyNot +
+                ") nor moved aside (" + moveError + ")" + kInMemoryTail;
+    } else {
+      for (const char* sidecar : kSidecars) {
+        // An older unreadable file's sidecar must not pair up with the new one.
+        if (!Files::MoveAside(filePath + sidecar, aside + sidecar)) {
+          std::remove((aside + sidecar).c_str());
+        }
+      }
+      message = "preferences: " + Quoted(filePath) + " could not be read (" + whyNot +
+                "); it was moved to " + Quoted(aside);
+      std::string freshError;
+      if (store->OpenDatabase(filePath, &freshError)) {
+        store->filePath_ = filePath;
+        Log::Error(message + " and the game starts with an empty store");
+        return store;
+      }
+      message += ", and a new store could not be made (" + freshError + ")" + kInMemoryTail;
+    }
+  }
+  Log::Error(message);
+  return OpenInMemory();
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
+  std::unique_ptr<PreferencesStore> store(new PreferencesStore());
+  std::string whyNot;
+  // Without even an in-memory database the cache alone still serves every read and write.
+  store->OpenDatabase(kInMemoryName, &whyNot);
+  return store;
+}
+
+PreferencesStore::~PreferencesStore() {
+  EndOfFrame();
+  if (gCurrent == this) gCurrent = nullptr;
+  CloseDatabase();
+}
+
+void PreferencesStore::MakeCurrent() { gCurrent = this; }
+PreferencesStore* PreferencesStore::Current() { return gCurrent; }
+
+bool PreferencesStore::OpenDatabase(const std::string& path, std::string* whyNot) {
+  CloseDatabase();
+  values_.clear();
+  lastOpenError_ = SQLITE_OK;
+  auto fail = [&](int code) {
+    lastOpenError_ = code;
+    *whyNot = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    CloseDatabase();
+    values_.clear();
+    return false;
+  };
+
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  sqlite3_busy_timeout(db_, kBusyWaitMilliseconds);
+  const char* setup =
+      "PRAGMA journal_mode=WAL;"
+      "PRAGMA synchronous=NORMAL;"
+      "CREATE TABLE IF NOT EXISTS prefs ("
+      "  key TEXT PRIMARY KEY NOT NULL,"
+      "  type INTEGER NOT NULL,"
+      "  value);";
+  rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+
+  sqlite3_stmt* select = nullptr;
+  rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  int skipped = 0;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+    const int type = sqlite3_column_int(select, 1);
+    const int storage = sqlite3_column_type(select, 2);
+    if (type == kStoredInt && storage == SQLITE_INTEGER) {
+      const sqlite3_int64 v = sqlite3_column_int64(select, 2);
+      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+        values_.emplace(std::move(key), static_cast<int>(v));
+        continue;
+      }
+    } else if (type == kStoredFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+      values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 2)));
+      continue;
+    } else if (type == kStoredText && storage == SQLITE_TEXT) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+      values_.emplace(std::move(key),
+                      std::string(text, static_cast<size_t>(sqlite3_column_bytes(select, 2))));
+      continue;
+    }
+    ++skipped;
+  }
+  sqlite3_finalize(select);
+  if (rc != SQLITE_DONE) return fail(rc);
+
+  const struct {
+    sqlite3_stmt** statement;
+    const char* sql;
+  } statements[] = {
+      {&begin_, "BEGIN"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+      {&upsert_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"},
+      {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+      {&deleteAll_, "DELETE FROM prefs"},
+  };
+  for (const auto& s : statements) {
+    rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+  }
+  if (skipped > 0) {
+    Log::Error("preferences: " + Quoted(path) + " holds " + std::to_string(skipped) +
+               " entries of an unknown kind; the game reads them as missing");
+  }
+  return true;
+}
+
+void PreferencesStore::CloseDatabase() {
+  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool PreferencesStore::Commit(std::string* whyNot) {
+  if (!db_) return true;
+  bool ok = Run(begin_);
+  if (ok && deleteAllPending_) ok = Run(deleteAll_);
+  for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+    const std::string& key = it->first;
+    if (!it->second) {
+      sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      ok = Run(delete_);
+      continue;
+    }
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const Value& value = *it->second;
+    if (const int* i = std::get_if<int>(&value)) {
+      sqlite3_bind_int(upsert_, 2, kStoredInt);
+      sqlite3_bind_int(upsert_, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+      sqlite3_bind_int(upsert_, 2, kStoredFloat);
+      sqlite3_bind_double(upsert_, 3, *f);
+    } else {
+      const std::string& text = std::get<std::string>(value);
+      sqlite3_bind_int(upsert_, 2, kStoredText);
+      sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    ok = Run(upsert_);
+  }
+  if (ok) ok = Run(commit_);
+  if (!ok) {
+    *whyNot = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+    return false;
+  }
+  return true;
+}
+
+void PreferencesStore::EndOfFrame() {
+  if (!hasPendingWrites()) return;
+  std::string whyNot;
+  if (Commit(&whyNot)) {
+    pending_.clear();
+    deleteAllPending_ = false;
+    commitFailureLogged_ = false;
+    return;
+  }
+  if (!commitFailureLogged_) {
+    Log::Error("preferences: could not save to " + Quoted(filePath_) + " (" + whyNot +
+               "); the game tries again at the end of the next frame");
+    commitFailureLogged_ = true;
+  }
+}
+
+void PreferencesStore::Write(std::string_view key, Value value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    it = values_.emplace(std::string(key), value).first;
+  } else {
+    it->second = value;
+  }
+  pending_.insert_or_assign(std::string(key), std::optional<Value>(std::move(value)));
+}
+
+const PreferencesStore::Value* PreferencesStore::Lookup(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void PreferencesStore::SetInt(std::string_view key, int value) { Write(key, value); }
+void PreferencesStore::SetFloat(std::string_view key, float value) { Write(key, value); }
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+  Write(key, std::string(value));
+}
+
+int PreferencesStore::GetInt(std::string_view key, int fallback) const {
+  const Value* v = Lookup(key);
+  const int* i = v ? std::get_if<int>(v) : nullptr;
+  return i ? *i : fallback;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float fallback) const {
+  const Value* v = Lookup(key);
+  const float* f = v ? std::get_if<float>(v) : nullptr;
+  return f ? *f : fallback;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view fallback) const {
+  const Value* v = Lookup(key);
+  const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s : std::string(fallback);
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const { return Lookup(key) != nullptr; }
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void PreferencesStore::DeleteAll() {
+  values_.clear();
+  pending_.clear();
+  deleteAllPending_ = true;
+}
+
+PreferencesStore::Entry PreferencesStore::MakeEntry(const std::string& key, const Value& value) {
+  Entry e;
+  e.key = key;
+  if (const int* i = std::get_if<int>(&value)) {
+    e.type = Type::Int;
+    e.intValue = *i;
+  } else if (const float* f = std::get_if<float>(&value)) {
+    e.type = Type::Float;
+    e.floatValue = *f;
+  } else {
+    e.type = Type::Text;
+    e.textValue = std::get<std::string>(value);
+  }
+  return e;
+}
+
+std::optional<PreferencesStore::Entry> PreferencesStore::Find(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return MakeEntry(it->first, it->second);
+}
+
+std::vector<PreferencesStore::Entry> PreferencesStore::Entries() const {
+  std::vector<Entry> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, value] : values_) entries.push_back(MakeEntry(key, value));
+  return entries;
+}
+
+const char* PreferencesStore::TypeName(Type type) {
+  switch (type) {
+    case Type::Int: return "int";
+    case Type::Float: return "float";
+    case Type::Text: return "text";
+  }
+  return "int";
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Subsystem.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The game's saved settings: typed values (32-bit int, 32-bit float, UTF-8 text) by key, kept
+// in one SQLite database file (WAL journal, synchronous=NORMAL, one table).
+//
+// Every value lives in memory: reads never touch the database, and a write is visible at once.
+// The writes, deletes and delete-alls of a frame are committed together, in one transaction,
+// in EndOfFrame, so a killed process loses at most the writes of the frame it died in. A
+// commit that fails (a full disk) logs one line, keeps the writes and tries again at the next
+// frame's end. Destroying the store commits what is still pending.
+//
+// A file that cannot be opened or read is moved aside to "<file>.unreadable" (with its -wal
+// and -shm files), the store starts empty on a new file and one error line says where the old
+// one went. When not even a new file can be made, the store runs in memory only (one line).
+// Main thread only. The app owns the store and makes it current for the Prefs facade.
+class PreferencesStore : public Subsystem {
+ public:
+  enum class Type { Int, Float, Text };
+  struct Entry {
+    std::string key;
+    Type type = Type::Int;
+    int intValue = 0;
+    float floatValue = 0.0f;
+    std::string textValue;
+  };
+
+  static constexpr const char* kUnreadableSuffix = ".unreadable";
+
+  // Never fails: a bad or unopenable file gives the fallbacks above.
+  static std::unique_ptr<PreferencesStore> Open(const std::string& filePath);
+  // Nothing is kept after the store goes.
+  static std::unique_ptr<PreferencesStore> OpenInMemory();
+  ~PreferencesStore() override;
+  PreferencesStore(const PreferencesStore&) = delete;
+  PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+  // The store the Prefs facade acts on. Open does not make a store current; the app does. A
+  // current store that is destroyed stops being current.
+  void MakeCurrent();
+  static PreferencesStore* Current();
+
+  // A read of a missing key, or of a key holding another type, gives `fallback` (an int read
+  // of a float key is not converted).
+  void SetInt(std::string_view key, int value);
+  int GetInt(std::string_view key, int fallback = 0) const;
+  void SetFloat(std::string_view key, float value);
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  void SetString(std::string_view key, std::string_view value);
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // One key, or every key in byte order of the keys (for debug dumps).
+  std::optional<Entry> Find(std::string_view key) const;
+  std::vector<Entry> Entries() const;
+  // "int", "float" or "text".
+  static const char* TypeName(Type type);
+
+  // Commits the frame's writes; does nothing when there are none.
+  void EndOfFrame() override;
+  // Writes made since the last successful commit.
+  bool hasPendingWrites() const { return deleteAllPending_ || !pending_.empty(); }
+  // The database file; empty for a store in memory.
+  const std::string& filePath() const { return filePath_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  PreferencesStore() = default;
+  // Opens and loads `path` (":memory:" for none); on failure returns false with the reason
+  // and leaves the store closed and empty.
+  bool OpenDatabase(const std::string& path, std::string* whyNot);
+  void CloseDatabase();
+  bool Commit(std::string* whyNot);
+  void Write(std::string_view key, Value value);
+  const Value* Lookup(std::string_view key) const;
+  static Entry MakeEntry(const std::string& key, const Value& value);
+
+  std::string filePath_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  std::map<std::string, Value, std::less<>> values_;
+  // Keys written since the last commit: the new value, or nullopt for a delete.
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  // A delete-all since the last commit, applied before pending_.
+  bool deleteAllPending_ = false;
+  // So a failing disk logs once, not every frame.
+  bool commitFailureLogged_ = false;
+  // SQLite's code for the last failed OpenDatabase: a busy file is left where it is.
+  int lastOpenError_ = 0;
+};
+
+}  // namespace engine
