@@ -1,0 +1,38 @@
+#include "platform/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/SilentMixer.h"
+
+namespace engine {
+namespace {
+
+Mixer*& Installed() {
+  static Mixer* installed = nullptr;
+  return installed;
+}
+
+}  // namespace
+
+VoiceSettings VoiceSettings::Clamped() const {
+  VoiceSettings s = *this;
+  s.pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
+  s.volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  return s;
+}
+
+Mixer& Mixer::Current() {
+  static SilentMixer silent;
+  Mixer* installed = Installed();
+  return installed ? *installed : silent;
+}
+
+void Mixer::Install(Mixer* mixer) { Installed() = mixer; }
+
+VoiceId Mixer::NewVoiceId() {
+  static VoiceId next = 0;
+  return ++next;
+}
+
+}  // namespace engine

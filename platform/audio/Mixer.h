@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+
+namespace engine {
+
+// One playing sound of a mixer. Each AudioSource owns one id for its whole life; playing again
+// on the same id replaces what that id was playing.
+using VoiceId = uint64_t;
+
+// How a voice plays its clip. Out-of-range values are brought into range by Clamped().
+struct VoiceSettings {
+  // Playback speed; 2 plays an octave up in half the time. Range kMinPitch..kMaxPitch.
+  float pitch = 1.0f;
+  // Linear gain, 0..1.
+  float volume = 1.0f;
+  // Starts over at the clip's end instead of ending.
+  bool loop = false;
+
+  static constexpr float kMinPitch = 0.05f;
+  static constexpr float kMaxPitch = 4.0f;
+
+  // Pitch at zero or below would stall or run backwards and never end; NaN is treated as 1.
+  VoiceSettings Clamped() const;
+  bool operator==(const VoiceSettings&) const = default;
+};
+
+// Where sources send their sounds. Exactly one mixer is current: the one installed (the SDL
+// audio device on the desktop) or, when none is, a silent one that keeps time in game seconds.
+// Every call is made on the main thread.
+class Mixer {
+ public:
+  virtual ~Mixer() = default;
+
+  static Mixer& Current();
+  // Makes `mixer` current; nullptr goes back to the silent default. Not owned: the owner
+  // uninstalls it before it goes. Voices started on the previous mixer are not carried over.
+  static void Install(Mixer* mixer);
+  // A fresh id, never handed out before in this run.
+  static VoiceId NewVoiceId();
+
+  // Starts `clip` from its beginning on `voice`, replacing whatever that voice played.
+  virtual void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip,
+                    const VoiceSettings& settings) = 0;
+  // Ends the voice at once; an unknown or ended voice is ignored.
+  virtual void Stop(VoiceId voice) = 0;
+  // Changes pitch, volume and loop of a playing voice from its current position on.
+  virtual void Adjust(VoiceId voice, const VoiceSettings& settings) = 0;
+  virtual bool IsPlaying(VoiceId voice) const = 0;
+  // Seconds into the clip (clip time, not wall time: pitch 2 advances it twice as fast);
+  // 0 for a voice that is not playing.
+  virtual double PlaybackSeconds(VoiceId voice) const = 0;
+};
+
+}  // namespace engine

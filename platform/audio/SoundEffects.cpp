@@ -1,0 +1,228 @@
+#include "platform/audio/SoundEffects.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "platform/audio/Synth.h"
+
+namespace engine {
+namespace {
+
+using synth::AddNote;
+using synth::MidiHz;
+using synth::Note;
+using synth::Wavetable;
+
+constexpr float kEffectPeak = 0.45f;
+
+// Square-ish (odd harmonics): the bright, toy-like voice of the game's chimes and blips.
+const Wavetable& Bright() {
+  static const Wavetable wave{1.0f, 0.0f, 0.3f, 0.0f, 0.15f};
+  return wave;
+}
+
+// Sawtooth-ish: buzzy voices (the refusal, the bark).
+const Wavetable& Buzzy() {
+  static const Wavetable wave{1.0f, 0.8f, 0.6f, 0.45f, 0.3f, 0.2f, 0.12f};
+  return wave;
+}
+
+std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> samples,
+                                        float peak = kEffectPeak) {
+  synth::Normalise(samples, peak);
+  return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
+}
+
+// Linear fade-out over the last `seconds`, so a noise-based sound ends at silence.
+void FadeOut(std::vector<float>& samples, double seconds) {
+  int fade = std::min(static_cast<int>(samples.size()), synth::SampleCount(seconds));
+  int from = static_cast<int>(samples.size()) - fade;
+  for (int i = 0; i < fade; ++i) samples[from + i] *= 1.0f - static_cast<float>(i + 1) / fade;
+}
+
+std::shared_ptr<const AudioClip> Click() {
+  std::vector<float> out(synth::SampleCount(0.08), 0.0f);
+  AddNote(out, synth::SineWave(),
+          Note{.holdSeconds = 0.05, .hz = 2200.0, .endHz = 1700.0, .amplitude = 1.0f,
+               .attackSeconds = 0.001, .releaseSeconds = 0.025, .decayPerSecond = 70.0});
+  synth::Noise noise(0xc11cu);
+  // A tick of noise, up in half a millisecond and gone in four.
+  const int rise = synth::SampleCount(0.0005);
+  const int transient = synth::SampleCount(0.004);
+  for (int i = 0; i < transient; ++i) {
+    float envelope = i < rise ? static_cast<float>(i) / rise
+                              : 1.0f - static_cast<float>(i - rise) / (transient - rise);
+    out[i] += 0.5f * envelope * noise.Next();
+  }
+  return Finish("click", std::move(out), 0.35f);
+}
+
+// Two rising notes, B5 then E6, the second left to ring.
+std::shared_ptr<const AudioClip> Coin() {
+  std::vector<float> out(synth::SampleCount(0.5), 0.0f);
+  AddNote(out, Bright(), Note{.holdSeconds = 0.075, .hz = MidiHz(83), .amplitude = 1.0f,
+                              .attackSeconds = 0.002, .releaseSeconds = 0.01});
+  AddNote(out, Bright(), Note{.startSeconds = 0.08, .holdSeconds = 0.33, .hz = MidiHz(88),
+                              .amplitude = 1.0f, .attackSeconds = 0.002,
+                              .releaseSeconds = 0.08, .decayPerSecond = 5.0});
+  return Finish("coin", std::move(out));
+}
+
+// Two low, beating buzzes: "no".
+std::shared_ptr<const AudioClip> Error() {
+  std::vector<float> out(synth::SampleCount(0.42), 0.0f);
+  for (double start : {0.0, 0.2}) {
+    for (double hz : {110.0, 116.5}) {
+      AddNote(out, Buzzy(), Note{.startSeconds = start, .holdSeconds = 0.14, .hz = hz,
+                                 .amplitude = 1.0f, .attackSeconds = 0.01,
+                                 .releaseSeconds = 0.04, .decayPerSecond = 2.0});
+    }
+  }
+  synth::OnePole soften(1800.0);
+  for (float& s : out) s = soften.LowPass(s);
+  return Finish("error", std::move(out));
+}
+
+// A burst of noise whose brightness falls like a wave settling, with a few droplets.
+std::shared_ptr<const AudioClip> Splash() {
+  std::vector<float> out(synth::SampleCount(0.65), 0.0f);
+  synth::Noise noise(0x5a1a5bu);
+  synth::OnePole body(3000.0);
+  synth::OnePole rumble(250.0);
+  const int attack = synth::SampleCount(0.012);
+  const float fall = std::exp(-7.0f / AudioClip::kSampleRate);
+  float level = 1.0f;
+  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+    if (i % 64 == 0) {
+      double t = static_cast<double>(i) / AudioClip::kSampleRate;
+      body.SetCutoff(600.0 + 3400.0 * std::exp(-6.0 * t));
+    }
+    float envelope = level * std::min(1.0f, static_cast<float>(i) / attack);
+    out[i] = envelope * rumble.HighPass(body.LowPass(noise.Next()));
+    level *= fall;
+  }
+  for (double at : {0.12, 0.21, 0.3}) {
+    AddNote(out, synth::SineWave(),
+            Note{.startSeconds = at, .holdSeconds = 0.03, .hz = 1100.0 + 900.0 * at,
+                 .endHz = 2000.0 + 900.0 * at, .amplitude = 0.12f, .attackSeconds = 0.002,
+                 .releaseSeconds = 0.015});
+  }
+  FadeOut(out, 0.05);
+  return Finish("splash", std::move(out));
+}
+
+// A quick falling blip, like a bubble bursting.
+std::shared_ptr<const AudioClip> Pop() {
+  std::vector<float> out(synth::SampleCount(0.1), 0.0f);
+  AddNote(out, synth::SineWave(),
+          Note{.holdSeconds = 0.06, .hz = 950.0, .endHz = 280.0, .amplitude = 1.0f,
+               .attackSeconds = 0.002, .releaseSeconds = 0.03, .decayPerSecond = 25.0});
+  return Finish("pop", std::move(out));
+}
+
+// A struck bell: inharmonic partials, the higher ones dying sooner, and a fifth above it.
+std::shared_ptr<const AudioClip> Chime() {
+  struct Partial {
+    double ratio;
+    float amplitude;
+    double decay;
+  };
+  static constexpr std::array<Partial, 4> kPartials{
+      {{1.0, 1.0f, 2.5}, {2.76, 0.5f, 4.0}, {5.4, 0.25f, 6.5}, {8.93, 0.12f, 9.0}}};
+  std::vector<float> out(synth::SampleCount(1.6), 0.0f);
+  for (auto [start, base, gain] : {std::array{0.0, MidiHz(84), 1.0}, {0.12, MidiHz(91), 0.5}}) {
+    for (const Partial& p : kPartials) {
+      AddNote(out, synth::SineWave(),
+              Note{.startSeconds = start, .holdSeconds = 1.4 - start, .hz = base * p.ratio,
+                   .amplitude = p.amplitude * static_cast<float>(gain),
+                   .attackSeconds = 0.003, .releaseSeconds = 0.2, .decayPerSecond = p.decay});
+    }
+  }
+  return Finish("chime", std::move(out));
+}
+
+// "Woof": a buzzy chirp falling an octave, through a throat-like formant, with breath noise.
+std::shared_ptr<const AudioClip> Bark() {
+  std::vector<float> out(synth::SampleCount(0.3), 0.0f);
+  AddNote(out, Buzzy(),
+          Note{.holdSeconds = 0.2, .hz = 520.0, .endHz = 240.0, .amplitude = 1.0f,
+               .attackSeconds = 0.008, .releaseSeconds = 0.09, .decayPerSecond = 6.0});
+  synth::Noise noise(0xba4cu);
+  synth::BandPass throat(850.0, 1.6);
+  synth::BandPass breath(1400.0, 2.5);
+  const int attack = synth::SampleCount(0.006);
+  const float fall = std::exp(-14.0f / AudioClip::kSampleRate);
+  float level = 1.0f;
+  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+    float envelope = level * std::min(1.0f, static_cast<float>(i) / attack);
+    out[i] = 1.4f * throat.Process(out[i]) + 0.35f * out[i] +
+             0.5f * envelope * breath.Process(noise.Next());
+    level *= fall;
+  }
+  FadeOut(out, 0.03);
+  return Finish("bark", std::move(out));
+}
+
+// "Mi-aa-ow": pitch glides up then down with a growing vibrato while the vowel opens and
+// closes (a low-pass that brightens, then darkens).
+std::shared_ptr<const AudioClip> Meow() {
+  const double length = 0.6;
+  std::vector<float> out(synth::SampleCount(length), 0.0f);
+  static const Wavetable voice{1.0f, 0.6f, 0.4f, 0.25f, 0.15f, 0.08f};
+  synth::Oscillator tone(voice);
+  synth::Oscillator vibrato(synth::SineWave());
+  synth::OnePole vowel(1200.0);
+  const int size = static_cast<int>(out.size());
+  for (int i = 0; i < size; ++i) {
+    double t = static_cast<double>(i) / AudioClip::kSampleRate;
+    double rise = std::min(1.0, t / 0.22);
+    double fallPart = std::max(0.0, (t - 0.22) / (length - 0.22));
+    double hz = 560.0 + 300.0 * std::sin(rise * 1.5708) - 380.0 * fallPart * fallPart;
+    double depth = 0.028 * std::min(1.0, t / 0.3);
+    hz *= 1.0 + depth * vibrato.Next(6.0);
+    if (i % 64 == 0) vowel.SetCutoff(900.0 + 2200.0 * std::sin(3.14159 * std::min(1.0, t / 0.5)));
+    float attack = static_cast<float>(std::min(1.0, t / 0.07));
+    float release = static_cast<float>(std::min(1.0, (length - t) / 0.16));
+    out[i] = attack * release * vowel.LowPass(tone.Next(hz));
+  }
+  return Finish("meow", std::move(out));
+}
+
+// A quick sparkling arpeggio up a major chord; each cascade step starts higher.
+std::shared_ptr<const AudioClip> Clear(int step) {
+  static constexpr std::array<int, 3> kBaseMidi{72, 76, 79};
+  static constexpr std::array<int, 4> kIntervals{0, 4, 7, 12};
+  std::vector<float> out(synth::SampleCount(0.4), 0.0f);
+  int base = kBaseMidi[step];
+  for (size_t k = 0; k < kIntervals.size(); ++k) {
+    AddNote(out, Bright(),
+            Note{.startSeconds = 0.045 * static_cast<double>(k), .holdSeconds = 0.07,
+                 .hz = MidiHz(base + kIntervals[k]), .amplitude = 0.6f + 0.1f * k,
+                 .attackSeconds = 0.003, .releaseSeconds = 0.12, .decayPerSecond = 6.0});
+  }
+  AddNote(out, synth::SineWave(),
+          Note{.startSeconds = 0.1, .holdSeconds = 0.2, .hz = MidiHz(base + 12),
+               .endHz = MidiHz(base + 24), .amplitude = 0.15f, .attackSeconds = 0.02,
+               .releaseSeconds = 0.08});
+  return Finish(("clear" + std::to_string(step + 1)), std::move(out));
+}
+
+// A quick upward sweep.
+std::shared_ptr<const AudioClip> Jump() {
+  std::vector<float> out(synth::SampleCount(0.18), 0.0f);
+  AddNote(out, Bright(),
+          Note{.holdSeconds = 0.14, .hz = 280.0, .endHz = 840.0, .amplitude = 1.0f,
+               .attackSeconds = 0.005, .releaseSeconds = 0.035, .decayPerSecond = 4.0});
+  return Finish("jump", std::move(out), 0.4f);
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const AudioClip>> MakeSoundEffects() {
+  return {Click(), Coin(),  Error(),  Splash(), Pop(),    Chime(),
+          Bark(),  Meow(),  Clear(0), Clear(1), Clear(2), Jump()};
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace engine::synth {
+
+// Building blocks for the clips made at launch. Everything is plain loops over samples at
+// AudioClip::kSampleRate, with table look-ups instead of std::sin and a fixed-point phase, so
+// that every clip together builds in a few tens of milliseconds (these files are compiled
+// optimised even in a debug build, since the game waits for them at every launch).
+// Deterministic: no engine::Random.
+
+int SampleCount(double seconds);
+// Equal-tempered pitch of a MIDI note number (69 is A4, 440 Hz).
+double MidiHz(double midiNote);
+
+// One cycle of a waveform made of harmonics (weights of partials 1, 2, 3 ...), peak 1.
+class Wavetable {
+ public:
+  static constexpr int kSizeBits = 11;
+  static constexpr int kSize = 1 << kSizeBits;
+
+  Wavetable(std::initializer_list<float> harmonicWeights);
+  // `phase` is a fraction of a cycle scaled to 2^32.
+  float At(uint32_t phase) const {
+    constexpr int kFractionBits = 32 - kSizeBits;
+    constexpr float kFractionScale = 1.0f / (1u << kFractionBits);
+    uint32_t index = phase >> kFractionBits;
+    float fraction = static_cast<float>(phase & ((1u << kFractionBits) - 1)) * kFractionScale;
+    return table_[index] + (table_[index + 1] - table_[index]) * fraction;
+  }
+
+ private:
+  std::array<float, kSize + 1> table_{};
+};
+
+// The pure sine table, shared by every caller.
+const Wavetable& SineWave();
+
+// How far a 32-bit phase moves per sample at `hz`.
+uint32_t PhaseStep(double hz);
+
+// Reads a wavetable at a frequency that may change every sample (glides, vibrato).
+class Oscillator {
+ public:
+  explicit Oscillator(const Wavetable& wave) : wave_(&wave) {}
+  float Next(double hz) { return NextStep(PhaseStep(hz)); }
+  float NextStep(uint32_t phaseStep) {
+    float value = wave_->At(phase_);
+    phase_ += phaseStep;
+    return value;
+  }
+
+ private:
+  const Wavetable* wave_;
+  uint32_t phase_ = 0;
+};
+
+// White noise in -1..1 from a small LCG of its own.
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : state_(seed) {}
+  float Next();
+
+ private:
+  uint32_t state_;
+};
+
+// One-pole low-pass; HighPass is the input minus the low-passed part.
+class OnePole {
+ public:
+  explicit OnePole(double cutoffHz) { SetCutoff(cutoffHz); }
+  void SetCutoff(double hz);
+  float LowPass(float x);
+  float HighPass(float x) { return x - LowPass(x); }
+
+ private:
+  float coefficient_ = 0.0f;
+  float state_ = 0.0f;
+};
+
+// Two-pole resonant band-pass (a vowel-like formant), unit gain at its centre.
+class BandPass {
+ public:
+  BandPass(double centreHz, double q);
+  void Set(double centreHz, double q);
+  float Process(float x);
+
+ private:
+  float b0_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+  float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// A note of an instrument: a linear attack, an exponential fall while held, a linear release.
+struct Note {
+  double startSeconds = 0.0;
+  // From the start to the beginning of the release.
+  double holdSeconds = 0.2;
+  double hz = 440.0;
+  // Frequency reached at the end of the hold by an exponential glide; 0 keeps `hz`.
+  double endHz = 0.0;
+  float amplitude = 0.2f;
+  double attackSeconds = 0.01;
+  double releaseSeconds = 0.1;
+  // Fall of the level per second while held, as in exp(-decay * t); 0 holds it flat.
+  double decayPerSecond = 0.0;
+};
+
+// The note's sound at amplitude 1, from its start to the end of its release.
+std::vector<float> RenderNote(const Wavetable& wave, const Note& note);
+
+// Adds `amplitude` times `sound` into `out` from sample `start` on. Past the end it is cut, or
+// with `wrap` carried on from the beginning, so that a looping track's last notes ring into
+// its first bar with no seam.
+void MixAt(std::vector<float>& out, const std::vector<float>& sound, int start, float amplitude,
+           bool wrap);
+
+// Renders the note and adds it into `out` at its start (see MixAt for `wrap`).
+void AddNote(std::vector<float>& out, const Wavetable& wave, const Note& note, bool wrap = false);
+
+// AddNote for a score: a track plays the same few notes over and over, so each distinct note
+// is rendered once and mixed in as often as it is played.
+class NoteCache {
+ public:
+  void Add(std::vector<float>& out, const Wavetable& wave, const Note& note, bool wrap);
+
+ private:
+  // Everything of a note but where it starts and how loud it is.
+  using Key = std::tuple<const Wavetable*, double, double, double, double, double, double>;
+  std::map<Key, std::vector<float>> rendered_;
+};
+
+// Scales so the largest magnitude is `peak`; silence stays silence.
+void Normalise(std::vector<float>& samples, float peak);
+
+}  // namespace engine::synth
