@@ -1,0 +1,116 @@
+#include "platform/services/DesktopNotifications.h"
+
+#include "platform/core/Log.h"
+#include "platform/services/ChildProcess.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kUnitPrefix = "petgame-reminder-";
+
+}  // namespace
+
+DesktopCommands DesktopCommands::System() {
+  return DesktopCommands{
+      FindOnPath,
+      [](const std::vector<std::string>& argv) {
+        return RunProcess(argv, DesktopNotifications::kCommandTimeoutSeconds);
+      },
+  };
+}
+
+DesktopNotifications::DesktopNotifications() : commands_(DesktopCommands::System()) {}
+
+DesktopNotifications::DesktopNotifications(DesktopCommands commands)
+    : commands_(std::move(commands)) {}
+
+std::string DesktopNotifications::UnitName(int id) { return kUnitPrefix + std::to_string(id); }
+
+std::vector<std::string> DesktopNotifications::ScheduleCommand(int id, const Notification& n) {
+  std::vector<std::string> argv = {
+      "systemd-run",
+      "--user",
+      "--unit=" + UnitName(id),
+      // A finished or failed reminder is unloaded, so its name is free for a later run.
+      "--collect",
+      "--on-calendar=" + n.fireTime.Format(),
+      "--timer-property=AccuracySec=1s",
+      "notify-send",
+  };
+  const std::string& icon = n.smallIcon.empty() ? n.largeIcon : n.smallIcon;
+  if (!icon.empty()) argv.push_back("--icon=" + icon);
+  argv.push_back("--");
+  argv.push_back(n.title);
+  argv.push_back(n.text);
+  return argv;
+}
+
+std::vector<std::string> DesktopNotifications::StopCommand(int id) {
+  return {"systemctl", "--user", "stop", UnitName(id) + ".timer"};
+}
+
+std::vector<std::string> DesktopNotifications::StopAllCommand() {
+  // systemctl matches the pattern itself against loaded units; no shell sees it.
+  return {"systemctl", "--user", "stop", std::string(kUnitPrefix) + "*.timer"};
+}
+
+std::string DesktopNotifications::WhyUnavailable() {
+  for (const char* program : {"systemd-run", "systemctl", "notify-send"}) {
+    if (!commands_.onPath(program)) return std::string(program) + " is not on PATH";
+  }
+  if (commands_.run({"systemctl", "--user", "show-environment"}) != 0) {
+    return "the user's systemd does not answer";
+  }
+  return {};
+}
+
+bool DesktopNotifications::desktopAvailable() {
+  if (!available_) {
+    const std::string why = WhyUnavailable();
+    available_ = why.empty();
+    if (!*available_) {
+      Log::Info("Notifications: desktop delivery is not available (" + why +
+                "); reminders are only recorded");
+    }
+  }
+  return *available_;
+}
+
+void DesktopNotifications::Schedule(int id, const Notification& n) {
+  // A unit of that name may be left from an earlier run whose ids began at 1 as well.
+  commands_.run(StopCommand(id));
+  const int status = commands_.run(ScheduleCommand(id, n));
+  if (status != 0) {
+    Log::Error("Notifications: could not schedule desktop reminder " + std::to_string(id) +
+               " (systemd-run gave " + std::to_string(status) + "); it is only recorded");
+    units_.erase(id);
+    return;
+  }
+  units_.insert(id);
+}
+
+void DesktopNotifications::DoCancelAll() {
+  RecordingNotifications::DoCancelAll();
+  if (!desktopAvailable()) return;
+  commands_.run(StopAllCommand());
+  units_.clear();
+}
+
+int DesktopNotifications::DoSend(const Notification& n, const std::string& channelId) {
+  const int id = RecordingNotifications::DoSend(n, channelId);
+  if (desktopAvailable()) Schedule(id, n);
+  return id;
+}
+
+void DesktopNotifications::DoUpdate(int id, const Notification& n, const std::string& channelId) {
+  const bool known = scheduled().contains(id);
+  RecordingNotifications::DoUpdate(id, n, channelId);
+  if (known && desktopAvailable()) Schedule(id, n);
+}
+
+void DesktopNotifications::DoCancel(int id) {
+  RecordingNotifications::DoCancel(id);
+  if (units_.erase(id) > 0) commands_.run(StopCommand(id));
+}
+
+}  // namespace engine
