@@ -1,0 +1,258 @@
+#include "platform/sdl/GlyphCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <functional>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Point size at which a face's line height is measured to turn line heights into points.
+constexpr int kMeasurePoints = 100;
+
+int ToTtfAlign(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlignment::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlignment::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+// Resamples to width x height. Bilinear sampling alone skips pixels past a 2:1 reduction and
+// the emoji sparkle, so the strike is halved first until it is within 2:1 of the target.
+SDL_Surface* Resample(SDL_Surface* source, int width, int height) {
+  SDL_Surface* current = source;
+  while (current->w > 2 * width && current->h > 2 * height) {
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, current->w / 2, current->h / 2, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (!half) break;
+    SDL_SoftStretchLinear(current, nullptr, half, nullptr);
+    if (current != source) SDL_FreeSurface(current);
+    current = half;
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out) SDL_SoftStretchLinear(current, nullptr, out, nullptr);
+  if (current != source) SDL_FreeSurface(current);
+  return out;
+}
+
+void MirrorRows(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    std::reverse(row, row + s->w);
+  }
+}
+
+}  // namespace
+
+size_t GlyphCache::KeyHash::operator()(const KeyView& k) const {
+  size_t h = std::hash<std::string_view>{}(k.text);
+  const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(static_cast<size_t>(k.a));
+  mix(static_cast<size_t>(k.b));
+  mix(static_cast<size_t>(k.rgb));
+  mix(static_cast<size_t>(k.face) * 8 + static_cast<size_t>(k.alignment) * 2 + (k.flipX ? 1 : 0));
+  return h;
+}
+
+GlyphCache::GlyphCache(SDL_Renderer* renderer, GlyphFonts fonts, size_t budgetBytes)
+    : renderer_(renderer), fonts_(std::move(fonts)), budgetBytes_(budgetBytes) {
+  assert(renderer_ && "GlyphCache: give it the renderer its textures are for");
+  if (TTF_Init() == 0) {
+    ttfStarted_ = true;
+  } else {
+    Log::Error(std::string("glyphs: SDL_ttf did not start (") + TTF_GetError() +
+               "); text and emoji are not drawn");
+    faceFailed_[0] = faceFailed_[1] = faceFailed_[2] = true;
+  }
+}
+
+GlyphCache::~GlyphCache() {
+  Clear();
+  for (TTF_Font*& face : faces_) {
+    if (face) TTF_CloseFont(face);
+    face = nullptr;
+  }
+  if (ttfStarted_) TTF_Quit();
+}
+
+void GlyphCache::BeginFrame() {
+  ++frame_;
+  sizedWantedBefore_.swap(sizedWanted_);
+  sizedWanted_.clear();
+  EvictPastBudget();
+}
+
+void GlyphCache::SetPixelScale(float outputPxPerCanvasPx) {
+  assert(outputPxPerCanvasPx > 0.0f && "GlyphCache::SetPixelScale: the scale must be > 0");
+  pixelScale_ = outputPxPerCanvasPx;
+}
+
+void GlyphCache::Clear() {
+  for (Entry& e : entries_) {
+    if (e.glyph.texture) SDL_DestroyTexture(e.glyph.texture);
+  }
+  entries_.clear();
+  index_.clear();
+  bytesUsed_ = 0;
+}
+
+TTF_Font* GlyphCache::OpenFace(Face face) {
+  const int i = static_cast<int>(face);
+  if (faces_[i] || faceFailed_[i]) return faces_[i];
+  const std::string& path =
+      face == Face::Regular ? fonts_.regular : face == Face::Bold ? fonts_.bold : fonts_.emoji;
+  faces_[i] = TTF_OpenFont(path.c_str(), face == Face::Emoji ? kEmojiStrikePx : kMeasurePoints);
+  if (!faces_[i]) {
+    faceFailed_[i] = true;
+    Log::Error("glyphs: cannot open font " + path + " (" + TTF_GetError() +
+               "); what uses it is not drawn");
+    return nullptr;
+  }
+  if (face != Face::Emoji) {
+    lineHeightPerPoint_[i] = static_cast<float>(TTF_FontHeight(faces_[i])) / kMeasurePoints;
+  }
+  return faces_[i];
+}
+
+const GlyphCache::Glyph* GlyphCache::Find(const KeyView& key, bool* found) {
+  auto it = index_.find(key);
+  *found = it != index_.end();
+  if (!*found) return nullptr;
+  entries_.splice(entries_.begin(), entries_, it->second);
+  it->second->lastUsedFrame = frame_;
+  return it->second->glyph.texture ? &it->second->glyph : nullptr;
+}
+
+const GlyphCache::Glyph* GlyphCache::Insert(const KeyView& key, SDL_Surface* surface) {
+  // A key that failed to render is kept too (without a texture), so that it is not retried
+  // and logged every frame.
+  entries_.emplace_front();
+  Entry& e = entries_.front();
+  e.text = std::string(key.text);
+  e.key = key;
+  e.key.text = e.text;
+  e.lastUsedFrame = frame_;
+  if (surface) {
+    e.glyph.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (e.glyph.texture) {
+      ++texturesCreated_;
+      SDL_SetTextureBlendMode(e.glyph.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(e.glyph.texture, SDL_ScaleModeLinear);
+      e.glyph.width = surface->w;
+      e.glyph.height = surface->h;
+      e.glyph.serial = static_cast<uint32_t>(texturesCreated_);
+      e.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+      bytesUsed_ += e.bytes;
+    } else {
+      Log::Error(std::string("glyphs: cannot make a texture: ") + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+  }
+  index_.emplace(e.key, entries_.begin());
+  EvictPastBudget();
+  return e.glyph.texture ? &e.glyph : nullptr;
+}
+
+void GlyphCache::EvictPastBudget() {
+  while (bytesUsed_ > budgetBytes_ && !entries_.empty() &&
+         entries_.back().lastUsedFrame != frame_) {
+    Entry& last = entries_.back();
+    index_.erase(last.key);
+    if (last.glyph.texture) SDL_DestroyTexture(last.glyph.texture);
+    bytesUsed_ -= last.bytes;
+    entries_.pop_back();
+  }
+}
+
+const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeight, uint32_t rgb,
+                                           bool bold, TextAlignment alignment, float wrapWidth) {
+  if (text.empty() || !(lineHeight > 0.0f)) return nullptr;
+  const Face face = bold ? Face::Bold : Face::Regular;
+  TTF_Font* font = OpenFace(face);
+  if (!font) return nullptr;
+
+  KeyView key;
+  key.text = text;
+  key.face = face;
+  key.alignment = alignment;
+  key.a = std::max(1, static_cast<int>(std::lround(lineHeight * pixelScale_)));
+  key.b = wrapWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(wrapWidth * pixelScale_))) : 0;
+  key.rgb = rgb & 0xFFFFFFu;
+  bool found = false;
+  if (const Glyph* cached = Find(key, &found); found) return cached;
+
+  const float points = static_cast<float>(key.a) / lineHeightPerPoint_[static_cast<int>(face)];
+  TTF_SetFontSize(font, std::max(1, static_cast<int>(std::lround(points))));
+  TTF_SetFontWrappedAlign(font, ToTtfAlign(alignment));
+  const std::string terminated(text);
+  const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                        static_cast<Uint8>(key.rgb), 255};
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), color, static_cast<Uint32>(key.b));
+  if (!surface) Log::Error("glyphs: cannot render the label '" + terminated + "': " + TTF_GetError());
+  return Insert(key, surface);
+}
+
+SDL_Surface* GlyphCache::RenderStrike(std::string_view emoji) {
+  TTF_Font* font = OpenFace(Face::Emoji);
+  if (!font) return nullptr;
+  const std::string terminated(emoji);
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, terminated.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!rendered) {
+    Log::Error("glyphs: cannot render the emoji '" + terminated + "': " + TTF_GetError());
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  return argb;
+}
+
+const GlyphCache::Glyph* GlyphCache::Emoji(std::string_view emoji) {
+  if (emoji.empty() || faceFailed_[static_cast<int>(Face::Emoji)]) return nullptr;
+  KeyView key;
+  key.text = emoji;
+  key.face = Face::Emoji;
+  bool found = false;
+  if (const Glyph* cached = Find(key, &found); found) return cached;
+  return Insert(key, RenderStrike(emoji));
+}
+
+const GlyphCache::Glyph* GlyphCache::SizedEmoji(std::string_view emoji, int width, int height,
+                                                bool flipX) {
+  if (emoji.empty() || width <= 0 || height <= 0) return nullptr;
+  if (faceFailed_[static_cast<int>(Face::Emoji)]) return nullptr;
+  KeyView key;
+  key.text = emoji;
+  key.face = Face::Emoji;
+  key.flipX = flipX;
+  key.a = width;
+  key.b = height;
+  bool found = false;
+  if (const Glyph* cached = Find(key, &found); found) return cached;
+
+  const size_t hash = KeyHash{}(key);
+  if (std::find(sizedWantedBefore_.begin(), sizedWantedBefore_.end(), hash) ==
+      sizedWantedBefore_.end()) {
+    sizedWanted_.push_back(hash);
+    return nullptr;
+  }
+  SDL_Surface* strike = RenderStrike(emoji);
+  if (!strike) return Insert(key, nullptr);
+  SDL_Surface* sized = Resample(strike, width, height);
+  SDL_FreeSurface(strike);
+  if (sized && flipX) MirrorRows(sized);
+  return Insert(key, sized);
+}
+
+}  // namespace engine

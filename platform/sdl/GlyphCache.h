@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/view/Text.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Where the faces come from. The emoji face has one fixed bitmap strike: it is opened at
+// GlyphCache::kEmojiStrikePx and its pictures are scaled to the size they are drawn at.
+struct GlyphFonts {
+  std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+};
+
+// Textures of rendered labels and emoji, made only when a key is new, kept least recently used
+// first out past a budget of texture bytes. Labels are rasterised in their colour at the
+// output's own pixel size (SetPixelScale) so they are crisp on dense screens and copied 1:1,
+// the fast path of the software renderer.
+//
+// Call BeginFrame once per drawn frame: what a frame used is never evicted during that frame
+// (the budget may be passed until the next frame), so textures handed out stay valid until the
+// next BeginFrame or Clear. Tied to one renderer. A face that cannot be opened logs one error
+// line ("glyphs: ...") and everything drawn with it is skipped.
+class GlyphCache {
+ public:
+  static constexpr size_t kDefaultBudgetBytes = size_t{16} << 20;
+  static constexpr int kEmojiStrikePx = 109;
+
+  struct Glyph {
+    SDL_Texture* texture = nullptr;
+    // Texture pixels.
+    int width = 0;
+    int height = 0;
+    // Unique per texture ever made: tells two frames' pictures apart when an address is reused.
+    uint32_t serial = 0;
+  };
+
+  explicit GlyphCache(SDL_Renderer* renderer, GlyphFonts fonts = {},
+                      size_t budgetBytes = kDefaultBudgetBytes);
+  ~GlyphCache();
+  GlyphCache(const GlyphCache&) = delete;
+  GlyphCache& operator=(const GlyphCache&) = delete;
+
+  void BeginFrame();
+  // Output pixels per canvas pixel (1 for a 1080 x 1920 target); > 0.
+  void SetPixelScale(float outputPxPerCanvasPx);
+  float pixelScale() const { return pixelScale_; }
+
+  // A label with lines `lineHeight` canvas pixels high in colour (r, g, b), broken at '\n'
+  // and, when wrapWidth (canvas pixels) is > 0, at word boundaries to fit it; lines aligned
+  // within the block. nullptr for empty text or a missing face.
+  const Glyph* Label(std::string_view text, float lineHeight, uint32_t rgb, bool bold,
+                     TextAlignment alignment, float wrapWidth);
+  // One emoji at the strike's size, for drawing scaled; nullptr when it cannot be drawn.
+  const Glyph* Emoji(std::string_view emoji);
+  // The emoji resampled to exactly width x height output pixels (mirrored when flipX), for a
+  // 1:1 copy. Made only when the same size was also asked for in the previous frame, so a
+  // picture whose size animates draws scaled from Emoji() instead of making a texture a frame.
+  // nullptr until then, or when it cannot be drawn.
+  const Glyph* SizedEmoji(std::string_view emoji, int width, int height, bool flipX);
+
+  // Textures made since construction: what tests and the bench watch for steady frames.
+  int texturesCreated() const { return texturesCreated_; }
+  size_t bytesUsed() const { return bytesUsed_; }
+  int entryCount() const { return static_cast<int>(entries_.size()); }
+  // Frees every texture (low memory, a lost renderer); they are made again when next drawn.
+  void Clear();
+
+ private:
+  enum class Face : uint8_t { Regular, Bold, Emoji };
+  struct KeyView {
+    std::string_view text;
+    Face face = Face::Regular;
+    TextAlignment alignment = TextAlignment::Left;
+    bool flipX = false;
+    // Labels: line height and wrap width in output pixels; sized emoji: width and height.
+    int a = 0;
+    int b = 0;
+    uint32_t rgb = 0;
+    bool operator==(const KeyView&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const KeyView& k) const;
+  };
+  struct Entry {
+    std::string text;
+    KeyView key;  // its text views `text` above, which stays put inside the list node
+    Glyph glyph;
+    size_t bytes = 0;
+    uint64_t lastUsedFrame = 0;
+  };
+
+  // The cached glyph of `key` (nullptr for a key that failed), marked as used this frame.
+  const Glyph* Find(const KeyView& key, bool* found);
+  // Caches `surface` (taking it; nullptr records a failure) under `key`.
+  const Glyph* Insert(const KeyView& key, SDL_Surface* surface);
+  TTF_Font* OpenFace(Face face);
+  SDL_Surface* RenderStrike(std::string_view emoji);
+  void EvictPastBudget();
+
+  SDL_Renderer* renderer_;
+  GlyphFonts fonts_;
+  size_t budgetBytes_;
+  float pixelScale_ = 1.0f;
+  uint64_t frame_ = 1;
+  TTF_Font* faces_[3] = {nullptr, nullptr, nullptr};
+  bool faceFailed_[3] = {false, false, false};
+  // Line height over point size of each text face, measured once when it opens.
+  float lineHeightPerPoint_[2] = {1.0f, 1.0f};
+  bool ttfStarted_ = false;
+  std::list<Entry> entries_;  // most recently used first
+  std::unordered_map<KeyView, std::list<Entry>::iterator, KeyHash> index_;
+  // Hashes of the sized emoji asked for and not made, this frame and the one before.
+  std::vector<size_t> sizedWanted_;
+  std::vector<size_t> sizedWantedBefore_;
+  size_t bytesUsed_ = 0;
+  int texturesCreated_ = 0;
+};
+
+}  // namespace engine

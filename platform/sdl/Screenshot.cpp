@@ -1,0 +1,43 @@
+#include "platform/sdl/Screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/core/Log.h"
+#include "platform/sdl/GlyphCache.h"
+#include "platform/sdl/WorldRenderer.h"
+#include "platform/view/CanvasSize.h"
+
+namespace engine {
+
+bool SaveScreenshot(World& world, const std::string& pngPath) {
+  SDL_Surface* picture =
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight),
+                                     32, SDL_PIXELFORMAT_RGBA32);
+  if (!picture) {
+    Log::Error(std::string("screenshot: cannot make the picture: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(picture);
+  if (!renderer) {
+    Log::Error(std::string("screenshot: cannot make a software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(picture);
+    return false;
+  }
+  bool saved = false;
+  {
+    GlyphCache glyphs(renderer);
+    WorldRenderer drawer(renderer, glyphs);
+    // Sized emoji are made on a picture's second sight of them: two passes draw them sharp.
+    drawer.Collect(world);
+    drawer.Draw(world);
+    SDL_RenderPresent(renderer);
+    saved = IMG_SavePNG(picture, pngPath.c_str()) == 0;
+    if (!saved) Log::Error("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(picture);
+  return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class World;
+
+// Draws the world as it is now onto a 1080 x 1920 picture with SDL's software renderer and
+// writes it to `pngPath` as a PNG. Needs no window or display. False, with one log line
+// ("screenshot: ..."), when the picture cannot be made or written.
+bool SaveScreenshot(World& world, const std::string& pngPath);
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "platform/sdl/SdlDisplay.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/view/CanvasSize.h"
+
+namespace engine {
+
+SdlDisplay::~SdlDisplay() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlDisplay::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error_ = std::string("SDL could not start video: ") + SDL_GetError();
+    return false;
+  }
+  videoStarted_ = true;
+
+  const char* driver = SDL_GetCurrentVideoDriver();
+  kind_ = ChooseRenderer(ParseRendererOverride(std::getenv("PETGAME_RENDERER")),
+                         MachineHasGpu(driver ? driver : ""));
+  // With this hint left at its default, X11 builds the window surface on GL even for the
+  // software renderer; it is read when the surface is first made, so it goes before that.
+  if (kind_ == RendererKind::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+  window_ = SDL_CreateWindow("Pet Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kWindowWidthPx, kWindowHeightPx,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error_ = std::string("SDL could not open a window: ") + SDL_GetError();
+    return false;
+  }
+  if (!CreateRenderer(kind_)) {
+    if (kind_ == RendererKind::Software) {
+      error_ = std::string("SDL could not make a renderer: ") + SDL_GetError();
+      return false;
+    }
+    Log::Error(std::string("renderer: the accelerated renderer failed (") + SDL_GetError() +
+               "); drawing in software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    kind_ = RendererKind::Software;
+    if (!CreateRenderer(kind_)) {
+      error_ = std::string("SDL could not make a renderer: ") + SDL_GetError();
+      return false;
+    }
+  }
+  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kCanvasWidth),
+                           static_cast<int>(kCanvasHeight));
+  // Desktop SDL starts with text input on; the translator turns it on for text fields only.
+  SDL_StopTextInput();
+  return true;
+}
+
+bool SdlDisplay::CreateRenderer(RendererKind kind) {
+  const Uint32 flags = kind == RendererKind::Software
+                           ? SDL_RENDERER_SOFTWARE
+                           : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  return renderer_ != nullptr;
+}
+
+void SdlDisplay::WindowSize(int* width, int* height) const {
+  SDL_GetWindowSize(window_, width, height);
+}
+
+void SdlDisplay::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlDisplay::WaitForEvent(int timeoutMs) {
+  if (timeoutMs <= 0) return SDL_PollEvent(nullptr) == 1;
+  return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "platform/sdl/RendererChoice.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+// The desktop window and its renderer: a resizable portrait window titled "Pet Game", with
+// SDL's logical size set to the 1080 x 1920 canvas, so SDL letterboxes the picture and hands
+// mouse positions back in canvas pixels. Text input starts off (see EventTranslator).
+// Owns SDL's video subsystem from Open until destruction; one at a time, main thread only.
+class SdlDisplay {
+ public:
+  static constexpr int kWindowWidthPx = 540;
+  static constexpr int kWindowHeightPx = 960;
+
+  SdlDisplay() = default;
+  ~SdlDisplay();
+  SdlDisplay(const SdlDisplay&) = delete;
+  SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+  // Opens the window with the renderer ChooseRenderer picks (PETGAME_RENDERER may force it).
+  // False when there is no display to open it on; error() then says why. An accelerated
+  // renderer that fails falls back to the software one with a log line.
+  bool Open();
+  const std::string& error() const { return error_; }
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  RendererKind kind() const { return kind_; }
+
+  // The window's size in window coordinates (what touch positions are fractions of).
+  void WindowSize(int* width, int* height) const;
+  void Present();
+  // Sleeps until an event arrives or `timeoutMs` passes; true when an event is waiting.
+  bool WaitForEvent(int timeoutMs);
+
+ private:
+  bool CreateRenderer(RendererKind kind);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  RendererKind kind_ = RendererKind::Software;
+  bool videoStarted_ = false;
+  std::string error_;
+};
+
+}  // namespace engine
