@@ -38,6 +38,8 @@ class GameApp {
   // App quit now: OnAppQuit, every object destroyed, the store committed.
   void Quit();
   bool running() const;
+  // Commits the store's pending writes now, as a frame's end would (for a script's `pref`).
+  void CommitStore();
 
  private:
   struct Parts;

@@ -1,0 +1,51 @@
+#include "app/AppMain.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/Desktop.h"
+#include "app/ScenarioRunner.h"
+#include "platform/sdl/Screenshot.h"
+
+namespace {
+
+int RunScript(const CommandLine& command, engine::SceneList scenes) {
+  std::ifstream file(command.script, std::ios::binary);
+  if (!file) {
+    std::cerr << "petgame: cannot read the script \"" << command.script << "\"\n";
+    return 1;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  ScenarioRunner runner(command.app, std::move(scenes), std::cout, std::cerr);
+  bool shot = true;
+  ScenarioRunner::FinishHook hook;
+  if (!command.screenshot.empty()) {
+    hook = [&](GameApp& app) { shot = engine::SaveScreenshot(app.world(), command.screenshot); };
+  }
+  const int status = runner.Run(text.str(), hook);
+  if (status == 0 && !shot) {
+    std::cerr << "petgame: could not write the screenshot \"" << command.screenshot << "\"\n";
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int AppMain(int argc, char** argv, engine::SceneList scenes) {
+  CommandLine command;
+  if (std::string problem = CommandLine::Parse(argc, argv, &command); !problem.empty()) {
+    std::cerr << "petgame: " << problem << "\n" << CommandLine::Usage();
+    return 2;
+  }
+  if (command.help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+  if (!command.script.empty()) return RunScript(command, std::move(scenes));
+  GameApp app(command.app, std::move(scenes));
+  return RunDesktop(app);
+}

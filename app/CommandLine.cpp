@@ -1,0 +1,67 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+const char* CommandLine::Usage() {
+  return "usage: petgame [--data DIR] [--seed N]\n"
+         "       petgame --headless --script FILE [--data DIR] [--seed N] [--dt S]\n"
+         "       petgame --screenshot FILE.png --script FILE [--data DIR] [--seed N] [--dt S]\n"
+         "  --data DIR    the data folder (default: $PETGAME_DATA, else the per-user folder)\n"
+         "  --seed N      seed of the game's random numbers (0 to 4294967295)\n"
+         "  --dt S        fixed frame step of headless runs in seconds (default 1/60)\n";
+}
+
+std::string CommandLine::Parse(int argc, char** argv, CommandLine* out) {
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string* into) -> std::string {
+      if (i + 1 >= argc) return std::string(arg) + " needs a value";
+      *into = argv[++i];
+      if (into->empty()) return std::string(arg) + " needs a non-empty value";
+      return "";
+    };
+    std::string text;
+    std::string problem;
+    if (arg == "--help" || arg == "-h") {
+      out->help = true;
+    } else if (arg == "--headless") {
+      headless = true;
+    } else if (arg == "--script") {
+      problem = value(&out->script);
+    } else if (arg == "--screenshot") {
+      problem = value(&out->screenshot);
+    } else if (arg == "--data") {
+      problem = value(&out->app.dataDir);
+    } else if (arg == "--seed") {
+      problem = value(&text);
+      unsigned long long seed = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (problem.empty() && (ec != std::errc() || end != text.data() + text.size() ||
+                              seed > 0xFFFFFFFFull)) {
+        problem = "--seed needs a whole number from 0 to 4294967295, not \"" + text + "\"";
+      }
+      out->app.seed = static_cast<uint32_t>(seed);
+      out->app.seeded = true;
+    } else if (arg == "--dt") {
+      problem = value(&text);
+      double dt = 0.0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), dt);
+      if (problem.empty() && (ec != std::errc() || end != text.data() + text.size() ||
+                              !std::isfinite(dt) || dt <= 0.0 || dt > 1.0)) {
+        problem = "--dt needs seconds between 0 and 1, not \"" + text + "\"";
+      }
+      out->app.fixedDelta = static_cast<float>(dt);
+    } else {
+      problem = "unknown option \"" + std::string(arg) + "\"";
+    }
+    if (!problem.empty()) return problem;
+  }
+  if (out->help) return "";
+  if (headless && out->script.empty()) return "--headless needs --script FILE";
+  if (!out->screenshot.empty() && out->script.empty()) return "--screenshot needs --script FILE";
+  out->app.headless = !out->script.empty();
+  return "";
+}

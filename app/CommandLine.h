@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/GameApp.h"
+
+// What the petgame binary was asked to do.
+struct CommandLine {
+  AppOptions app;
+  std::string script;      // --script FILE: the scenario runner
+  std::string screenshot;  // --screenshot FILE.png (with a script)
+  bool help = false;
+
+  static const char* Usage();
+  // Empty on success; otherwise what was wrong, for one line before the usage.
+  static std::string Parse(int argc, char** argv, CommandLine* out);
+};

@@ -1,0 +1,115 @@
+// The desktop loop. One pass:
+//
+//   events   SDL events -> Input (EventTranslator); window close -> app.Quit(); the mobile
+//            background / terminate moments act inside SDL's event filter as they are posted
+//   frame    app.Frame(measured time since the last frame, at most 1/3 s)
+//   collect  the world is read into a draw list (WorldRenderer::Collect)
+//   draw     only when the list differs from the last one drawn, or the window asks for it
+//   present
+//   wait     until the next frame is due, or at once when an event arrives
+//
+// Idle cost. Drawing 1080 x 1920 in software is most of what the game costs, so:
+//  - a frame identical to the last one drawn is not drawn or presented (a pet asleep, a menu);
+//  - frames come 60 a second while the player acts (for 1.5 s after any input) or a sprite
+//    moves fast, else 15 a second: a pet breathing in its room stays smooth, and a tap wakes
+//    the loop at once, so the lower rate never delays a response (FramePacer);
+//  - the renderer is SDL's software one where there is no GPU (RendererChoice), which costs a
+//    bare window 12 MB and 4% of a core against 87 MB and 20% for GL on a software rasteriser.
+// Rejected: a fixed 60 Hz with vsync, which Xvfb and the software renderer do not have, so it
+// spins a core; and drawing only on input, which freezes the pet's idle motion.
+//
+// First picture. The window gets the room's first frame right after the display opens and the
+// first scene is built, before the sound device (whose open can take tens of milliseconds
+// while a sound server answers) is opened.
+
+#include "app/Desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/sdl/AppLifecycleFilter.h"
+#include "platform/sdl/EventTranslator.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GlyphCache.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/WorldRenderer.h"
+
+namespace {
+
+constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+
+double Seconds(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
+
+}  // namespace
+
+int RunDesktop(GameApp& app) {
+  using Clock = std::chrono::steady_clock;
+  engine::SdlDisplay display;
+  if (!display.Open()) {
+    std::fprintf(stderr,
+                 "petgame: no display to open a window on (%s); to play without one, run: "
+                 "petgame --headless --script FILE\n",
+                 display.error().c_str());
+    return 2;
+  }
+  engine::GlyphCache glyphs(display.renderer());
+  engine::WorldRenderer drawer(display.renderer(), glyphs);
+  engine::AppLifecycleFilter lifecycle({
+      [&app] { app.Pause(); },
+      [&app] {
+        if (app.running()) app.Quit();
+      },
+      [&glyphs] { glyphs.Clear(); },
+  });
+  int windowWidth = engine::SdlDisplay::kWindowWidthPx;
+  int windowHeight = engine::SdlDisplay::kWindowHeightPx;
+  display.WindowSize(&windowWidth, &windowHeight);
+  engine::EventTranslator events(windowWidth, windowHeight);
+  engine::FramePacer pacer;
+
+  app.Start();
+  drawer.Draw(app.world());
+  display.Present();
+
+  engine::SdlAudioDevice audio;
+  audio.Open();
+
+  Clock::time_point last = Clock::now();
+  while (app.running()) {
+    events.ClearFlags();
+    events.Pump();
+    if (events.quitRequested()) {
+      app.Quit();
+      break;
+    }
+    if (!app.running()) break;
+    if (events.texturesLost()) {
+      glyphs.Clear();
+      drawer.ReleaseTextures();
+    }
+
+    const Clock::time_point start = Clock::now();
+    const double frameSeconds = std::min(std::chrono::duration<double>(start - last).count(),
+                                         kMaxFrameSeconds);
+    last = start;
+    app.Frame(static_cast<float>(frameSeconds));
+    if (!app.running()) break;
+
+    drawer.Collect(app.world());
+    if (drawer.changed() || events.redrawWanted()) {
+      drawer.Render();
+      display.Present();
+    }
+    pacer.Record(Seconds(start), events.inputSeen(), drawer.largestMove(), frameSeconds);
+
+    const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+    const int waitMs = static_cast<int>((pacer.interval() - spent) * 1000.0);
+    if (waitMs > 0) display.WaitForEvent(waitMs);
+  }
+  audio.Close();
+  return 0;
+}

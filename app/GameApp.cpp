@@ -1,0 +1,104 @@
+#include "app/GameApp.h"
+
+#include <random>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/sdl/SdlPrefPath.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/services/HouseAds.h"
+#include "platform/services/RecordingAds.h"
+#include "platform/services/RecordingNotifications.h"
+#include "platform/services/Services.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/LogFile.h"
+#include "platform/store/PreferencesStore.h"
+#include "platform/view/Input.h"
+#include "platform/view/InputDispatch.h"
+
+namespace {
+
+constexpr const char* kStoreFileName = "/prefs.db";
+constexpr const char* kLogFileName = "/log.txt";
+
+}  // namespace
+
+// Members are destroyed bottom up: the world goes first, while the store, the services and
+// the log it may still write to are alive.
+struct GameApp::Parts {
+  AppOptions options;
+  std::string dataFolder;
+  std::unique_ptr<engine::LogFile> logFile;
+  std::unique_ptr<engine::PreferencesStore> store;
+  std::unique_ptr<engine::NotificationService> notifications;
+  std::unique_ptr<engine::AdService> ads;
+  engine::PhysicsWorld physics;
+  engine::InputDispatch input;
+  std::unique_ptr<engine::World> world;
+};
+
+GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::make_unique<Parts>()) {
+  Parts& p = *parts_;
+  p.options = std::move(options);
+
+  const std::string folder =
+      engine::DataFolder::Resolve(p.options.dataDir, p.options.headless ? "" : engine::SdlPrefPath());
+  std::string whyNot = "no data folder was found";
+  if (!folder.empty() && engine::DataFolder::Prepare(folder, &whyNot)) {
+    p.dataFolder = folder;
+    p.logFile = std::make_unique<engine::LogFile>(folder + kLogFileName);
+    engine::Log::SetSink(p.logFile.get());
+    p.store = engine::PreferencesStore::Open(folder + kStoreFileName);
+  } else {
+    engine::Log::Error("data folder \"" + folder + "\" cannot be used (" + whyNot +
+                       "); the game runs on an in-memory store and nothing it saves will last");
+    p.store = engine::PreferencesStore::OpenInMemory();
+  }
+  p.store->MakeCurrent();
+
+  if (p.options.headless) {
+    p.notifications = std::make_unique<engine::RecordingNotifications>();
+    p.ads = std::make_unique<engine::RecordingAds>();
+  } else {
+    p.notifications = std::make_unique<engine::DesktopNotifications>();
+    p.ads = std::make_unique<engine::HouseAds>();
+  }
+  engine::Services::InstallNotifications(p.notifications.get());
+  engine::Services::InstallAds(p.ads.get());
+
+  // Headless runs replay exactly; the desktop game draws a new game each time.
+  engine::Random::Seed(p.options.seeded     ? p.options.seed
+                       : p.options.headless ? 0u
+                                            : std::random_device{}());
+  engine::Input::Reset();
+  p.world = std::make_unique<engine::World>(std::move(scenes));
+  p.world->AddSubsystem(&p.physics);
+  p.world->AddSubsystem(&p.input);
+  p.world->AddSubsystem(p.store.get());
+}
+
+GameApp::~GameApp() {
+  Parts& p = *parts_;
+  if (p.world->running()) Quit();
+  p.world.reset();
+  engine::Services::InstallNotifications(nullptr);
+  engine::Services::InstallAds(nullptr);
+  engine::Log::SetSink(nullptr);
+}
+
+engine::World& GameApp::world() { return *parts_->world; }
+const std::string& GameApp::dataFolder() const { return parts_->dataFolder; }
+void GameApp::Start() { parts_->world->StartGame(); }
+void GameApp::Frame(float deltaSeconds) { parts_->world->Frame(deltaSeconds); }
+
+void GameApp::Pause() {
+  engine::World& world = *parts_->world;
+  world.Pause(true);
+  // A paused game does not run in the background: a quit asked for now happens now.
+  if (world.quitRequested()) Quit();
+}
+
+void GameApp::Quit() { parts_->world->Shutdown(); }
+bool GameApp::running() const { return parts_->world->running(); }
+void GameApp::CommitStore() { parts_->store->EndOfFrame(); }

@@ -1,0 +1,191 @@
+#include "app/Script.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/services/LocalDateTime.h"
+
+namespace {
+
+std::optional<ScriptError> Tokenize(const std::string& line, int number,
+                                    std::vector<std::string>* words) {
+  size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;
+    std::string word;
+    if (c == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+          word += line[i + 1];
+          i += 2;
+        } else if (line[i] == '"') {
+          closed = true;
+          ++i;
+          break;
+        } else {
+          word += line[i++];
+        }
+      }
+      if (!closed) return ScriptError{number, "expected a closing double quote, found the end of the line"};
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+    }
+    words->push_back(std::move(word));
+  }
+  return std::nullopt;
+}
+
+std::string Found(const std::vector<std::string>& args) {
+  if (args.empty()) return "nothing";
+  std::string joined;
+  for (const std::string& a : args) joined += (joined.empty() ? "\"" : " \"") + a + "\"";
+  return joined;
+}
+
+bool IsWhole(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// Checks the arguments of one command; empty when they fit.
+std::string Check(const ScriptCommand& c) {
+  const auto& a = c.args;
+  const size_t n = a.size();
+  auto need = [&](size_t count, const char* what) -> std::string {
+    return n == count ? "" : std::string("expected ") + what + ", found " + Found(a);
+  };
+  const std::string& v = c.verb;
+  if (v == "now") {
+    if (n != 2 || !engine::LocalDateTime::Parse(a[0] + " " + a[1])) {
+      return "expected a date and time like 2026-12-22 08:30:00, found " + Found(a);
+    }
+    return "";
+  }
+  if (v == "advance") {
+    if (n != 1 || !Script::ParseDuration(a[0])) {
+      return "expected a duration like 5h, 30m, 90s or 2d, found " + Found(a);
+    }
+    return "";
+  }
+  if (v == "run") {
+    if (n != 1 || !Script::ParseNumber(a[0]) || *Script::ParseNumber(a[0]) < 0) {
+      return "expected seconds of game time like 2.5, found " + Found(a);
+    }
+    return "";
+  }
+  if (v == "frames") {
+    return n == 1 && IsWhole(a[0]) ? "" : "expected a whole number of frames, found " + Found(a);
+  }
+  if (v == "scene") return need(1, "a scene name");
+  if (v == "pref") {
+    if (n != 3 || (a[1] != "int" && a[1] != "float" && a[1] != "text")) {
+      return "expected KEY int|float|text VALUE, found " + Found(a);
+    }
+    if (a[1] == "int") {
+      int value = 0;
+      auto [end, ec] = std::from_chars(a[2].data(), a[2].data() + a[2].size(), value);
+      if (ec != std::errc() || end != a[2].data() + a[2].size()) {
+        return "expected a 32-bit integer value, found \"" + a[2] + "\"";
+      }
+    }
+    if (a[1] == "float" && !Script::ParseNumber(a[2])) {
+      return "expected a number value, found \"" + a[2] + "\"";
+    }
+    return "";
+  }
+  if (v == "delpref") return need(1, "a key");
+  if (v == "pause" || v == "quit" || v == "restart") return need(0, "no arguments");
+  if (v == "expect") {
+    if (n == 0) return "expected scene|pref|nopref|log|shown|hidden|count|text, found nothing";
+    const std::string& what = a[0];
+    if (what == "scene" || what == "nopref" || what == "log" || what == "shown" ||
+        what == "hidden") {
+      return need(2, ("expect " + what + " and one value").c_str());
+    }
+    if (what == "pref" || what == "text") return need(3, ("expect " + what + " NAME VALUE").c_str());
+    if (what == "count") {
+      return n == 3 && IsWhole(a[2]) ? "" : "expected expect count TAG N, found " + Found(a);
+    }
+    return "expected scene|pref|nopref|log|shown|hidden|count|text, found \"" + what + "\"";
+  }
+  if (v == "dump") {
+    if (n == 1 && (a[0] == "prefs" || a[0] == "scene" || a[0] == "log" || a[0] == "services")) {
+      return "";
+    }
+    return "expected dump prefs|scene|log|services, found " + Found(a);
+  }
+  if (v == "tap") {
+    if (n == 1) return "";
+    if (n == 2 && Script::ParseNumber(a[0]) && Script::ParseNumber(a[1])) return "";
+    return "expected tap NAME or tap X Y, found " + Found(a);
+  }
+  if (v == "press" || v == "release" || v == "rightclick" || v == "click") {
+    return need(1, "an object name");
+  }
+  if (v == "hold") {
+    return n == 1 && Script::ParseNumber(a[0]) ? "" : "expected seconds to hold, found " + Found(a);
+  }
+  if (v == "swipe") {
+    if (n == 2 && (a[1] == "left" || a[1] == "right" || a[1] == "up" || a[1] == "down")) return "";
+    return "expected swipe NAME left|right|up|down, found " + Found(a);
+  }
+  if (v == "type") return need(1, "the text to type");
+  if (v == "key" || v == "keydown") return need(1, "a key name");
+  return "expected a command, found \"" + v + "\"";
+}
+
+}  // namespace
+
+std::optional<ScriptError> Script::Parse(const std::string& text, std::vector<ScriptCommand>* out) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> words;
+    if (auto error = Tokenize(line, number, &words)) return error;
+    if (words.empty()) continue;
+    ScriptCommand command{number, words[0], {words.begin() + 1, words.end()}};
+    if (std::string problem = Check(command); !problem.empty()) {
+      return ScriptError{number, problem};
+    }
+    out->push_back(std::move(command));
+  }
+  return std::nullopt;
+}
+
+std::optional<double> Script::ParseNumber(const std::string& text) {
+  double value = 0.0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<double> Script::ParseDuration(const std::string& text) {
+  if (text.size() < 2) return std::nullopt;
+  const char unit = text.back();
+  const std::optional<double> amount = ParseNumber(text.substr(0, text.size() - 1));
+  if (!amount || *amount < 0) return std::nullopt;
+  switch (unit) {
+    case 's': return *amount;
+    case 'm': return *amount * 60.0;
+    case 'h': return *amount * 3600.0;
+    case 'd': return *amount * 86400.0;
+    default: return std::nullopt;
+  }
+}
