@@ -1,0 +1,37 @@
+#include "app/GameApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "tests/app/DemoScenes.h"
+
+namespace {
+
+// A file where the data folder should be: the game still runs, on a store in memory, and
+// says once why nothing will last.
+TEST(GameApp, AnUnusableDataFolderRunsOnAnInMemoryStoreWithOneErrorLine) {
+  const std::filesystem::path blocker = std::filesystem::temp_directory_path() / "petgame-not-a-folder";
+  std::filesystem::remove_all(blocker);
+  { std::ofstream(blocker) << "a file, not a folder"; }
+  engine::Log::SetEcho(false);
+  engine::Log::Clear();
+  {
+    GameApp app({.dataDir = blocker.string(), .headless = true}, DemoScenes());
+    EXPECT_EQ(engine::Log::ErrorCount(), 1);
+    EXPECT_TRUE(engine::Log::Contains("in-memory store", engine::LogLevel::Error));
+    EXPECT_TRUE(app.dataFolder().empty());
+    app.Start();
+    app.Frame(1.0f / 60.0f);
+    EXPECT_GE(engine::Prefs::GetInt("frames"), 1);
+    app.Quit();
+  }
+  EXPECT_EQ(engine::Log::ErrorCount(), 1);
+  std::filesystem::remove_all(blocker);
+  engine::Log::SetEcho(true);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "platform/store/PreferencesStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/store/Files.h"
+#include "tests/platform/store/LogGuard.h"
+#include "tests/platform/store/TempDir.h"
+
+namespace engine {
+namespace {
+
+using testing::LogGuard;
+using testing::TempDir;
+
+TEST(PreferencesStore, KeepsEachTypeAndGivesTheFallbackForAnotherType) {
+  TempDir dir;
+  auto store = PreferencesStore::Open(dir / "prefs.db");
+  store->SetInt("_money", 250);
+  store->SetFloat("_hunger", 59.5f);
+  store->SetString("_name", "Bubá");
+
+  EXPECT_EQ(store->GetInt("_money"), 250);
+  EXPECT_FLOAT_EQ(store->GetFloat("_hunger"), 59.5f);
+  EXPECT_EQ(store->GetString("_name"), "Bubá");
+  // Wrong type or missing: the caller's fallback, never a conversion.
+  EXPECT_EQ(store->GetInt("_hunger", -1), -1);
+  EXPECT_FLOAT_EQ(store->GetFloat("_money", -1.0f), -1.0f);
+  EXPECT_EQ(store->GetString("_money", "none"), "none");
+  EXPECT_EQ(store->GetInt("absent", 7), 7);
+
+  // A key written with another type takes that type.
+  store->SetString("_money", "lots");
+  EXPECT_EQ(store->GetInt("_money", -1), -1);
+  EXPECT_EQ(store->GetString("_money"), "lots");
+}
+
+TEST(PreferencesStore, HasDeleteAndDeleteAllSurviveAReopen) {
+  TempDir dir;
+  {
+    auto store = PreferencesStore::Open(dir / "prefs.db");
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    store->SetInt("c", 3);
+    store->EndOfFrame();
+    store->DeleteKey("b");
+    EXPECT_FALSE(store->HasKey("b"));
+    store->EndOfFrame();
+  }
+  auto store = PreferencesStore::Open(dir / "prefs.db");
+  EXPECT_TRUE(store->HasKey("a"));
+  EXPECT_FALSE(store->HasKey("b"));
+  EXPECT_EQ(store->GetInt("c"), 3);
+
+  // A delete-all followed by a write in the same frame keeps only the write.
+  store->DeleteAll();
+  store->SetInt("d", 4);
+  store->EndOfFrame();
+  store.reset();
+  store = PreferencesStore::Open(dir / "prefs.db");
+  EXPECT_FALSE(store->HasKey("a"));
+  EXPECT_FALSE(store->HasKey("c"));
+  EXPECT_EQ(store->GetInt("d"), 4);
+}
+
+TEST(PreferencesStore, CommitsOnlyAtTheEndOfAFrameThatWrote) {
+  TempDir dir;
+  auto store = PreferencesStore::Open(dir / "prefs.db");
+  EXPECT_FALSE(store->hasPendingWrites());
+  store->SetInt("frames", 1);
+  store->SetInt("frames", 2);
+  EXPECT_TRUE(store->hasPendingWrites());
+  store->EndOfFrame();
+  EXPECT_FALSE(store->hasPendingWrites());
+  store->EndOfFrame();
+  EXPECT_FALSE(store->hasPendingWrites());
+}
+
+// The child writes a key, ends its frame and is killed before it can close anything: the
+// frame's commit alone must have made the key last.
+TEST(PreferencesStore, AKeyCommittedByAFrameSurvivesSigkill) {
+  TempDir dir;
+  const std::string file = dir / "prefs.db";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = PreferencesStore::Open(file);
+    store->SetInt("_money", 1234);
+    store->SetString("then", "12/22/2026 8:30:0");
+    store->EndOfFrame();
+    char done = 1;
+    (void)!::write(ready[1], &done, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char done = 0;
+  ASSERT_EQ(::read(ready[0], &done, 1), 1);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ::close(ready[0]);
+  ::close(ready[1]);
+
+  auto store = PreferencesStore::Open(file);
+  EXPECT_EQ(store->GetInt("_money"), 1234);
+  EXPECT_EQ(store->GetString("then"), "12/22/2026 8:30:0");
+}
+
+TEST(PreferencesStore, AFileThatIsNotADatabaseIsSetAsideWithOneErrorLine) {
+  LogGuard log;
+  TempDir dir;
+  const std::string file = dir / "prefs.db";
+  { std::ofstream(file) << "these are not the pages of a database, just some words"; }
+
+  auto store = PreferencesStore::Open(file);
+  EXPECT_FALSE(store->HasKey("_money"));
+  EXPECT_EQ(store->filePath(), file);
+  EXPECT_EQ(Log::ErrorCount(), 1);
+  EXPECT_TRUE(Log::Contains(file + PreferencesStore::kUnreadableSuffix, LogLevel::Error));
+  EXPECT_EQ(Files::ReadAll(file + PreferencesStore::kUnreadableSuffix),
+            "these are not the pages of a database, just some words");
+
+  // The new file works and lasts.
+  store->SetInt("_money", 5);
+  store->EndOfFrame();
+  store.reset();
+  EXPECT_EQ(PreferencesStore::Open(file)->GetInt("_money"), 5);
+}
+
+TEST(PreferencesStore, AFolderThatCannotHoldAFileRunsInMemory) {
+  LogGuard log;
+  auto store = PreferencesStore::Open("/proc/no-such-folder/prefs.db");
+  store->SetInt("a", 1);
+  store->EndOfFrame();
+  EXPECT_EQ(store->GetInt("a"), 1);
+  EXPECT_GE(Log::ErrorCount(), 1);
+}
+
+}  // namespace
+}  // namespace engine
