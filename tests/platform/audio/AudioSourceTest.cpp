@@ -151,7 +151,7 @@ TEST_F(AudioSourceTest, HidingDisablingOrDestroyingStopsTheSound) {
       EXPECT_FALSE(handle->isPlaying());
     }
     EXPECT_EQ(silent().voiceCount(), 0);
-    Destroy(parent);
+    if (how != How::Destroy) Destroy(parent);
     Frames(1);
   }
 }
