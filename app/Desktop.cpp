@@ -27,6 +27,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include "platform/core/Log.h"
 
 #include "platform/sdl/AppLifecycleFilter.h"
 #include "platform/sdl/EventTranslator.h"
@@ -42,6 +49,24 @@ constexpr double kMaxFrameSeconds = 1.0 / 3.0;
 
 double Seconds(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
+
+// Milliseconds since the system started this process (Linux /proc), or -1 where that cannot be
+// read. Measured from the process's birth, not from main(), so the loading of libraries counts.
+double MillisecondsSinceLaunch() {
+  std::ifstream stat("/proc/self/stat");
+  const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t afterName = line.rfind(')');
+  if (afterName == std::string::npos) return -1.0;
+  // Fields after the name start at the third; the start time is the twenty-second.
+  size_t at = afterName + 2;
+  for (int field = 3; field < 22 && at != std::string::npos; ++field) at = line.find(' ', at) + 1;
+  if (at == std::string::npos || at == 0) return -1.0;
+  const double startTicks = std::stod(line.substr(at, line.find(' ', at) - at));
+  timespec boot{};
+  clock_gettime(CLOCK_BOOTTIME, &boot);
+  const double nowMs = static_cast<double>(boot.tv_sec) * 1000.0 + static_cast<double>(boot.tv_nsec) / 1e6;
+  return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace
@@ -74,6 +99,8 @@ int RunDesktop(GameApp& app) {
   app.Start();
   drawer.Draw(app.world());
   display.Present();
+  engine::Log::Info("first frame drawn after " +
+                    std::to_string(static_cast<long>(MillisecondsSinceLaunch())) + " ms");
 
   engine::SdlAudioDevice audio;
   audio.Open();
