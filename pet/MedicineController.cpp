@@ -1,0 +1,23 @@
+#include "pet/MedicineController.h"
+
+#include "pet/PetController.h"
+#include "pet/PlaySound.h"
+#include "platform/store/Prefs.h"
+
+namespace {
+constexpr int kHealedSound = 1;
+constexpr int kRefusedSound = 2;
+}  // namespace
+
+void MedicineController::HealPet() {
+  PetController* pet = PetController::instance.get();
+  if (!pet) return;
+  if (pet->money < kHealPrice) {
+    PlaySound(kRefusedSound);
+    return;
+  }
+  pet->money -= kHealPrice;
+  pet->_health = "Boa";
+  engine::Prefs::DeleteKey("sick");
+  PlaySound(kHealedSound);
+}

@@ -1,0 +1,365 @@
+#include "pet/PetController.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "pet/DateStamp.h"
+#include "pet/FillBowl.h"
+#include "pet/FirstMeetBasket.h"
+#include "pet/FriendlyHeartsController.h"
+#include "pet/LightController.h"
+#include "pet/MoneyUIController.h"
+#include "pet/PetUIController.h"
+#include "pet/PlaySound.h"
+#include "pet/PoopController.h"
+#include "pet/RIPController.h"
+#include "pet/TapQuery.h"
+#include "pet/TimeManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/services/Clock.h"
+#include "platform/store/Prefs.h"
+#include "platform/view/Input.h"
+#include "platform/view/InputField.h"
+
+using engine::Prefs;
+
+namespace {
+
+constexpr std::string_view kRoomScene = "Main Scene";
+constexpr std::string_view kGoodHealth = "Boa";
+constexpr std::string_view kBadHealth = "Ruim";
+
+constexpr int kTapSound = 4;
+constexpr int kPetHappySound = 5;
+constexpr int kCatHappySound = 8;
+
+// The pet soils the room at this bathroom level or below, and then loses this much happiness.
+constexpr int kSoilBathroom = 5;
+constexpr float kSoilHappinessLoss = 50.0f;
+constexpr float kHungryBelow = 25.0f;
+// Sick at these levels or beyond.
+constexpr float kSickNeed = 1.0f;
+constexpr float kSickThin = 1.0f;
+constexpr float kSickFat = 50.0f;
+// Days on the sick record (the last sick day counting as day 1) at which the pet dies.
+constexpr int kDeathDay = 5;
+
+// Change per real hour away.
+constexpr double kHungerPerHourAway = -4.5;
+constexpr double kHappinessDivisorAway = -5.0;
+constexpr double kBathroomPerHourAway = 8.0;
+constexpr double kEnergyPerHourAway = 10.0;
+// Time away after which the water bowl is dry.
+constexpr double kBowlDriesHours = 1.0;
+
+// Size by age: base + 0.1 per day, up to a cap, per kind.
+constexpr double kSizePerDay = 0.1;
+constexpr double kPetSizeBase = 1.3, kPetSizeCap = 1.9;
+constexpr double kCatSizeBase = 1.6, kCatSizeCap = 2.2;
+// Ages from which the pet adds one, then a second, half heart of friendship.
+constexpr int kFirstHeartAge = 5;
+constexpr int kSecondHeartAge = 10;
+
+// Per second of play.
+constexpr float kPlayHappiness = 0.6f;
+constexpr float kPlayHunger = 0.2f;
+constexpr float kPlayWeigth = 0.005f;
+constexpr float kPlayEnergy = 0.1f;
+constexpr float kLightestWeigth = 1.0f;
+
+constexpr float kFull = 100.0f;
+
+bool IsPetKind() { return Prefs::HasKey("PetSelected"); }
+
+// A stored value, or its default written to the store at once.
+float LoadFloat(std::string_view key, float fallback) {
+  if (Prefs::HasKey(key)) return Prefs::GetFloat(key, fallback);
+  Prefs::SetFloat(key, fallback);
+  return fallback;
+}
+int LoadInt(std::string_view key, int fallback) {
+  if (Prefs::HasKey(key)) return Prefs::GetInt(key, fallback);
+  Prefs::SetInt(key, fallback);
+  return fallback;
+}
+std::string LoadText(std::string_view key, std::string_view fallback) {
+  if (Prefs::HasKey(key)) return Prefs::GetString(key, fallback);
+  Prefs::SetString(key, fallback);
+  return std::string(fallback);
+}
+
+std::string TodayText() { return FormatStamp(Midnight(engine::Clock::Now())); }
+
+// A stored date that does not read back: one line naming the key and what it held.
+void LogUnreadable(std::string_view key, std::string_view text, std::string_view fallback) {
+  engine::Log::Error("pet: unreadable \"" + std::string(key) + "\" value \"" + std::string(text) +
+                     "\", " + std::string(fallback));
+}
+
+}  // namespace
+
+void PetController::Awake() { instance = self(); }
+
+void PetController::Start() {
+  if (engine::ActiveScene().name == kRoomScene) ReadOrCreateBirth();
+  DeathTest();
+  theAnim = engine::HandleTo(GetComponent<engine::Animator>());
+  UpdateStatus();
+  if (PetUIController* panel = PetUIController::instance.get()) {
+    panel->UpdateWeigth(_weigth, _age, _health, _name);
+  }
+  // A pet that has just died is hidden: its routines could not run.
+  if (gameObject().activeInHierarchy()) StartRoutine(HappyAnimCo());
+}
+
+// --- Loading and saving -------------------------------------------------------------------
+
+void PetController::UpdateStatus() {
+  LoadPet();
+  CatchUp();
+}
+
+void PetController::LoadPet() {
+  _hunger = LoadFloat("_hunger", 60.0f);
+  _happiness = LoadFloat("_happiness", 60.0f);
+  _bathroom = LoadInt("_bathroom", 100);
+  _energy = LoadFloat("_energy", 100.0f);
+  money = LoadInt("_money", 250);
+  _weigth = LoadFloat("_weigth", IsPetKind() ? 4.0f : 2.0f);
+  _age = LoadInt("_age", 1);
+  _health = LoadText("_health", kGoodHealth);
+  _name = LoadText("_name", "Buba");
+  if (!Prefs::HasKey("then")) UpdateDevice();
+}
+
+void PetController::SavePet() {
+  UpdateDevice();
+  Prefs::SetFloat("_hunger", _hunger);
+  Prefs::SetFloat("_happiness", _happiness);
+  Prefs::SetInt("_bathroom", _bathroom);
+  Prefs::SetFloat("_energy", _energy);
+  Prefs::SetFloat("_weigth", _weigth);
+  Prefs::SetInt("_age", _age);
+  Prefs::SetString("_health", _health);
+  Prefs::SetString("_name", _name);
+  UpdateMoney();
+}
+
+void PetController::UpdateMoney() { Prefs::SetInt("_money", money); }
+
+std::string PetController::GetStringTime() const { return FormatStamp(engine::Clock::Now()); }
+
+void PetController::UpdateDevice() { Prefs::SetString("then", GetStringTime()); }
+
+void PetController::OnAppPause(bool paused) {
+  // A pet component that has not started has loaded nothing: saving it would write an empty
+  // pet over the real one. (A dead pet is hidden, and hidden objects get neither moment.)
+  if (!paused || !started()) return;
+  SavePet();
+  engine::Quit();
+}
+
+void PetController::OnAppQuit() {
+  if (!started()) return;
+  SavePet();
+  engine::Quit();
+}
+
+void PetController::RestartGame() {
+  Prefs::DeleteAll();
+  gameObject().SetActive(false);
+  if (RIPController* rip = RIPController::instance.get()) {
+    rip->StartRoutine(rip->RIPAnimationCo());
+  } else {
+    // Without a grave the game would stay on a hidden pet for good.
+    engine::Log::Error("pet: no RIPController in this scene, going straight to the start menu");
+    engine::LoadScene("Start Menu");
+  }
+}
+
+// --- Time away ----------------------------------------------------------------------------
+
+std::chrono::duration<double> PetController::GetTimeSpan() {
+  if (!Prefs::HasKey("then")) return std::chrono::duration<double>(0.0);
+  const std::string then = Prefs::GetString("then");
+  const std::optional<engine::LocalDateTime> savedAt = ParseStamp(then);
+  if (!savedAt) {
+    LogUnreadable("then", then, "counting no time away");
+    UpdateDevice();
+    return std::chrono::duration<double>(0.0);
+  }
+  return std::chrono::duration<double>(engine::SecondsBetween(*savedAt, engine::Clock::Now()));
+}
+
+void PetController::ReadOrCreateBirth() {
+  if (Prefs::HasKey("birth")) {
+    birth = Prefs::GetString("birth");
+    if (ParseStamp(birth)) return;
+    LogUnreadable("birth", birth, "counting the pet as adopted today");
+  } else if (FirstMeetBasket* basket = FirstMeetBasket::instance.get()) {
+    basket->BasketAnimation();
+  }
+  birth = TodayText();
+  Prefs::SetString("birth", birth);
+}
+
+void PetController::DeathTest() {
+  if (!Prefs::HasKey("sick")) return;
+  sick = Prefs::GetString("sick");
+  const std::optional<engine::LocalDateTime> sickDay = ParseStamp(sick);
+  if (!sickDay) {
+    LogUnreadable("sick", sick, "counting no illness on record");
+    Prefs::DeleteKey("sick");
+    sick.clear();
+    return;
+  }
+  if (WholeDaysBetween(*sickDay, engine::Clock::Now()) + 1 >= kDeathDay) RestartGame();
+}
+
+void PetController::CatchUp() {
+  const double hours = std::chrono::duration<double, std::ratio<3600>>(GetTimeSpan()).count();
+
+  _hunger += static_cast<float>(hours * kHungerPerHourAway);
+  if (_hunger < 0.0f) _hunger = 0.0f;
+  _happiness += static_cast<float>((hours / kHappinessDivisorAway) * (kFull - _hunger));
+  if (_happiness < 0.0f) _happiness = 0.0f;
+  _bathroom -= static_cast<int>(hours * kBathroomPerHourAway);
+  if (_bathroom < 0) _bathroom = 0;
+
+  if (!birth.empty()) {
+    // The date was checked when it was read.
+    const engine::LocalDateTime born = *ParseStamp(birth);
+    _age = WholeDaysBetween(born, engine::Clock::Now()) + 1;
+    if (FriendlyHeartsController* hearts = FriendlyHeartsController::instance.get();
+        hearts && _age >= kFirstHeartAge) {
+      hearts->heartsNumber += 1;
+      hearts->RefreshHearts();
+      if (_age >= kSecondHeartAge) {
+        hearts->heartsNumber += 1;
+        hearts->RefreshHearts();
+      }
+    }
+    const bool petKind = IsPetKind();
+    const float size =
+        static_cast<float>(std::min(_age * kSizePerDay + (petKind ? kPetSizeBase : kCatSizeBase),
+                                    petKind ? kPetSizeCap : kCatSizeCap));
+    transform().SetLocalScale({size, size});
+  }
+
+  if (FillBowl* bowl = FillBowl::instance.get(); bowl && hours >= kBowlDriesHours)
+    bowl->EmptyBowl();
+
+  if (LightController* lamp = LightController::instance.get()) {
+    // A lit lamp keeps the pet awake, a dark room lets it rest. Both bounds hold either way,
+    // so that a clock set back cannot push the energy out of 0..100 either.
+    const engine::Toggle* toggle = lamp->toggleLight.get();
+    const double perHour = toggle && toggle->isOn() ? -kEnergyPerHourAway : kEnergyPerHourAway;
+    _energy = std::clamp(_energy + static_cast<float>(hours * perHour), 0.0f, kFull);
+  }
+
+  UpdateDevice();
+}
+
+// --- Frame by frame -----------------------------------------------------------------------
+
+void PetController::Update() {
+  DecayHourly();
+  SoilIfNeeded();
+  hungry = _hunger < kHungryBelow;
+  TestSickness();
+  PushToDisplays();
+  ReactToTap();
+  if (_health == kBadHealth) hungry = true;
+  // While a name is being typed an "r" is a letter, not the wipe of the whole save.
+  if (engine::Input::GetKey(engine::Key::R) && !engine::InputField::focused()) RestartGame();
+  if (engine::Animator* anim = theAnim.get()) {
+    anim->SetBool("Hungry", hungry);
+    anim->SetBool("Happy", happyAnim);
+  }
+}
+
+void PetController::DecayHourly() {
+  if (TimeManager::gameHourTimer >= 0.0f) return;
+  if (_hunger > 0.0f) _hunger -= static_cast<float>(hungerTicketRate);
+  if (_happiness > 0.0f) _happiness -= static_cast<float>(happinessTicketRate);
+  if (_bathroom >= 1) _bathroom -= bathroomTicketRate;
+  if (_energy > 0.0f) _energy -= static_cast<float>(energyTicketRate);
+}
+
+void PetController::SoilIfNeeded() {
+  if (_bathroom > kSoilBathroom) return;
+  // Away from the room the poop is only put on record; the room shows it when entered.
+  if (PoopController* poops = PoopController::instance.get()) poops->SpawnPoop();
+  Prefs::SetInt("Poop", 1);
+  _bathroom = 100;
+  _happiness = std::max(_happiness - kSoilHappinessLoss, 0.0f);
+}
+
+void PetController::TestSickness() {
+  if (_hunger > kSickNeed && _happiness > kSickNeed && _weigth > kSickThin && _weigth < kSickFat) {
+    return;
+  }
+  _health = kBadHealth;
+  sick = TodayText();
+  // Written only when it changes: the store would otherwise commit every frame.
+  if (Prefs::GetString("sick") != sick) Prefs::SetString("sick", sick);
+}
+
+void PetController::PushToDisplays() {
+  if (PetUIController* panel = PetUIController::instance.get()) {
+    panel->UpdateImages(_hunger, _happiness, _bathroom, _energy);
+    panel->UpdateWeigth(_weigth, _age, _health, _name);
+  }
+  if (MoneyUIController* coins = MoneyUIController::instance.get()) coins->UpdateMoney(money);
+}
+
+void PetController::ReactToTap() {
+  engine::Collider* hit = TappedCollider();
+  const engine::SceneObject* tmpl = heart.get();
+  if (!hit || !tmpl || !hit->gameObject().CompareTag("Pet")) return;
+  PlaySound(kTapSound);
+  const engine::SceneObject* at = heartPosition.get();
+  const engine::Transform& place = at ? at->transform() : transform();
+  engine::SceneObject& shown = engine::Instantiate(*tmpl, place.position(), place.rotation());
+  _happiness = std::min(_happiness + 1.0f, kFull);
+  engine::Destroy(shown, 1.0f);
+}
+
+// The content pet's happy moments in the room:
+//   happy and healthy → 5..9 s → "Happy" on, happy sound → 2 s → off → 5..9 s → test again
+//   otherwise         → 2 s → test again
+engine::Routine PetController::HappyAnimCo() {
+  if (engine::ActiveScene().name != kRoomScene) co_return;
+  for (;;) {
+    if (_happiness >= 80.0f && _health == kGoodHealth) {
+      co_await engine::Wait(engine::Random::Range(5, 10));
+      happyAnim = true;
+      PlaySound(IsPetKind() ? kPetHappySound : kCatHappySound);
+      co_await engine::Wait(2.0);
+      happyAnim = false;
+      co_await engine::Wait(engine::Random::Range(5, 10));
+    } else {
+      co_await engine::Wait(2.0);
+    }
+  }
+}
+
+// --- Care ---------------------------------------------------------------------------------
+
+void PetController::Eat(int hungerRecover) {
+  _hunger = std::min(_hunger + static_cast<float>(hungerRecover), kFull);
+}
+
+void PetController::Play() {
+  const float dt = engine::Time::delta();
+  _happiness = std::min(_happiness + dt * kPlayHappiness, kFull);
+  _hunger -= dt * kPlayHunger;
+  if (_hunger <= 0.0f) _hunger = 0.0f;
+  _weigth = std::max(_weigth - dt * kPlayWeigth, kLightestWeigth);
+  _energy -= dt * kPlayEnergy;
+  if (_energy <= 0.0f) _energy = 0.0f;
+}

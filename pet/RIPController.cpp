@@ -1,0 +1,17 @@
+#include "pet/RIPController.h"
+
+#include "platform/core/Engine.h"
+
+void RIPController::Awake() { instance = self(); }
+
+void RIPController::RIPAnimation() { StartRoutine(RIPAnimationCo()); }
+
+engine::Routine RIPController::RIPAnimationCo() {
+  engine::Handle<engine::SceneObject> grave;
+  if (engine::SceneObject* tmpl = RIP.get()) {
+    grave = engine::Instantiate(*tmpl, &gameObject(), true).handle();
+  }
+  co_await engine::Wait(kGraveSeconds);
+  engine::LoadScene("Start Menu");
+  if (engine::SceneObject* shown = grave.get()) engine::Destroy(*shown);
+}

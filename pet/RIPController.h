@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
+
+// The pet's death: shows the grave for a few seconds, then returns to the start menu. Lives on
+// an object of its own, which stays shown while the dead pet's object is hidden.
+class RIPController : public engine::Behaviour<RIPController> {
+ public:
+  static inline engine::Handle<RIPController> instance;
+
+  // The grave template; its copy is placed under this component's object.
+  engine::Handle<engine::SceneObject> RIP;
+
+  // Seconds the grave is shown before the start menu loads.
+  static constexpr float kGraveSeconds = 3.0f;
+
+  // Starts the death routine; for a button or an animation event.
+  void RIPAnimation();
+  // grave shown → 3 s → "Start Menu" loads, grave removed.
+  engine::Routine RIPAnimationCo();
+
+  void Awake() override;
+};

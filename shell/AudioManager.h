@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+// The scene's sound-effect player: its numbered list of effects and the match-3 clearing
+// sounds. One per scene that plays sounds, gone with its scene; `instance` always refers to
+// the current scene's player.
+//
+// Each effect is an audio source of its own, so different effects overlap and replaying one
+// restarts only that one. Which event uses which index (the same in every scene, although the
+// clips may differ):
+//   0 navigation click (its length is also the delay before a scene change)
+//   1 coin / food accepted / purchase / healing / memory card turned
+//   2 refusal for lack of money / bowl filled / memory pair / runner jump
+//   3 accessory menu closed / pet goes to the toilet
+//   4 accessory menu opened / pet tapped / poop cleaned
+//   5 pet kind happy      6 pet kind refuses
+//   7 cat kind refuses    8 cat kind happy
+// The room holds 0..8; other scenes hold the entries their events use. Callers pass an index
+// the list holds and, for PlayRandomDestroySound, a scene with at least one clearing sound:
+// neither is tested here.
+class AudioManager : public engine::Behaviour<AudioManager> {
+ public:
+  static inline engine::Handle<AudioManager> instance;
+
+  // Entry i plays sound effect i. Set by the scene.
+  std::vector<engine::Handle<engine::AudioSource>> soundEffects;
+  // The match-3 clearing sounds; one is picked at random each time. Set by the scene.
+  std::vector<engine::Handle<engine::AudioSource>> destroyDotSound;
+
+  // Plays effect `soundToPlay` from its beginning, cutting off that effect if it still plays.
+  void PlaySFX(int soundToPlay);
+  // Plays one clearing sound, each equally likely, from its beginning.
+  void PlayRandomDestroySound();
+  // Seconds the clip of effect 0 lasts at pitch 1: the wait before a scene change.
+  double ClickSeconds() const;
+
+  void Awake() override;
+};

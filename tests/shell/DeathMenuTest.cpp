@@ -1,0 +1,73 @@
+#include "pet/PetController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "shell/AudioManager.h"
+#include "shell/DeathMenu.h"
+#include "shell/MusicClass.h"
+#include "shell/ShopController.h"
+#include "tests/shell/NavFixture.h"
+
+namespace navtest {
+namespace {
+
+class DeathMenuTest : public NavFixture {
+ protected:
+  // The end panel of the runner, reached from the start menu through the selection.
+  void SetUp() override {
+    NavFixture::SetUp();
+    extra["Runner"] = [this](engine::World& w) {
+      auto* menu = w.CreateObject("theDeathScreen").AddComponent<DeathMenu>();
+      menu->gameSelect = "Game Select";
+      menu->restartRun = [this] { ++restarts; };
+      panel = menu->self();
+    };
+    StartGame();
+    Frame();
+    Nav().GoToMain();
+    Frame();
+    Nav().GameSelect();
+    Frames(15);
+    Enter("Runner");
+  }
+  engine::Handle<DeathMenu> panel;
+  int restarts = 0;
+};
+
+TEST_F(DeathMenuTest, QuitSavesThePetAndLeavesAtOnceWithoutClickOrMusicChange) {
+  engine::AudioSource& music = *Music().source;
+  Frames(30);
+  engine::Prefs::DeleteKey("_money");
+  Pet().money = 321;
+  panel->QuitGame();
+  EXPECT_EQ(engine::Prefs::GetInt("_money", -1), 321);
+  EXPECT_FALSE(Sounds().soundEffects[0]->isPlaying());
+  Frame();
+  EXPECT_EQ(Active(), "Game Select");
+  EXPECT_EQ(music.clip, gamesTrack);
+  EXPECT_GT(music.time(), 0.5);
+}
+
+TEST_F(DeathMenuTest, RestartRunsTheRunnersResetAndNothingElse) {
+  panel->RestartGame();
+  EXPECT_EQ(restarts, 1);
+  Frame();
+  EXPECT_EQ(Active(), "Runner");
+
+  panel->restartRun = nullptr;
+  panel->RestartGame();
+  EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(DeathMenuTest, QuitWithoutThePetStaysAndSaysWhy) {
+  engine::Destroy(Pet().gameObject());
+  Frame();
+  world->Guard(panel.get(), "tap", [this] { panel->QuitGame(); });
+  Frame();
+  EXPECT_EQ(Active(), "Runner");
+  EXPECT_TRUE(engine::Log::Contains("no PetController", engine::LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace navtest
