@@ -33,6 +33,6 @@ class ChoosePet : public engine::Behaviour<ChoosePet> {
   void Start() override;
 
  private:
-  void Adopt(const std::vector<engine::Handle<engine::SceneObject>>& animals,
-             std::string_view key, bool catKind);
+  void Adopt(const std::vector<engine::Handle<engine::SceneObject>>& animals, std::string_view key,
+             bool catKind);
 };

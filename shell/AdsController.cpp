@@ -1,5 +1,6 @@
 #include "shell/AdsController.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/services/Services.h"
 #include "platform/store/Prefs.h"

@@ -30,7 +30,6 @@ void Notification::Start() {
 }
 
 void Notification::OnAppQuit() {
-  if (instance.get() != this) return;
   const PetController* pet = PetController::instance.get();
   if (!pet) return;
   ScheduleReminder(Reminder(pet->_name, engine::Clock::Now()));

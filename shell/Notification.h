@@ -15,7 +15,12 @@
 // firing five hours from now on the local clock) is sent, then the service's answer decides:
 // still scheduled → replaced by the same reminder; already delivered → withdrawn; undetermined
 // → sent once more; unavailable → left. The status is asked anew before each test.
-// Without a pet component in this run there is no name, and no reminder.
+// The name is the pet's of the scene the app quits in (every scene holds the pet); a scene
+// without one leaves no reminder.
+//
+// The channel "channel_id" is "Default Channel", "Generic notifications", importance 4 (high).
+// The engine's channel has no settings for do-not-disturb, badges, lights, vibration or the
+// lock screen; the app leaves them all off, so there is nothing more to register.
 //
 // One lives for the whole run: the first one made keeps its object across scene loads, and
 // any later one (its scene entered again) removes itself before it starts, so each quit

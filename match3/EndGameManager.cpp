@@ -1,0 +1,66 @@
+#include "match3/EndGameManager.h"
+
+#include <string>
+
+#include "match3/Board.h"
+#include "match3/ScoreManager.h"
+#include "memory/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "shell/FillImageTimer.h"
+
+namespace {
+
+// The countdown display runs on its own clock; a restart gives it a fresh minute to show.
+constexpr int kCountdownRestartSeconds = 60;
+
+std::string Result(int score) { return std::to_string(score) + "$"; }
+
+}  // namespace
+
+void EndGameManager::Awake() { instance = self(); }
+
+void EndGameManager::Start() {
+  endGame = false;
+  currentCounterValue = counterValue;
+  timerSeconds = 1.0f;
+}
+
+void EndGameManager::Update() {
+  if (currentCounterValue <= 0) return;
+  timerSeconds -= engine::Time::delta();
+  if (timerSeconds <= 0.0f) {
+    DecreaseCounterValue();
+    timerSeconds = 1.0f;
+  }
+}
+
+void EndGameManager::DecreaseCounterValue() {
+  currentCounterValue -= 1;
+  if (currentCounterValue != 0) return;
+  endGame = true;
+  if (auto* panel = theDeathScreen.get()) panel->SetActive(true);
+  if (auto* memory = GameController::instance.get()) {
+    if (auto* line = pointsText.get()) line->text = Result(memory->memoryGameScore);
+  }
+  if (auto* scores = ScoreManager::instance.get()) {
+    engine::Log::Info(std::to_string(scores->score));
+    if (auto* line = matchScore.get()) line->text = Result(scores->score);
+  }
+  currentCounterValue = 0;
+}
+
+void EndGameManager::RestartGame() {
+  if (auto* panel = theDeathScreen.get()) panel->SetActive(false);
+  endGame = false;
+  if (auto* board = Board::instance.get()) board->RestartDots();
+  currentCounterValue = counterValue;
+  timerSeconds = 1.0f;
+  if (auto* scores = ScoreManager::instance.get()) scores->score = 0;
+  if (auto* countdown = FillImageTimer::instance.get()) countdown->sec = kCountdownRestartSeconds;
+}
+
+void EndGameManager::RestartMemoryGame() {
+  engine::LoadScene(engine::ActiveScene().buildIndex);
+}

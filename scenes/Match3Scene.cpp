@@ -1,0 +1,237 @@
+#include "scenes/Match3Scene.h"
+
+#include <string>
+
+#include "match3/BackgroundTile.h"
+#include "match3/Board.h"
+#include "match3/CameraScaler.h"
+#include "match3/DotController.h"
+#include "match3/EndGameManager.h"
+#include "match3/FindMatches.h"
+#include "match3/HintManager.h"
+#include "match3/ScoreManager.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/store/Prefs.h"
+#include "platform/view/Animator.h"
+#include "platform/view/SpriteRenderer.h"
+#include "scenes/PetKit.h"
+#include "scenes/ShellExtrasKit.h"
+#include "scenes/ShellKit.h"
+#include "scenes/UiKit.h"
+#include "shell/DeathMenu.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+// --- How a game plays -----------------------------------------------------------------------
+// Eight by eight fills the width of a portrait phone with finger-sized cells (the camera's
+// framing makes one cell a ninth of the screen's width) and leaves room above for the score
+// and below for the pet.
+constexpr int kColumns = 8;
+constexpr int kRows = 8;
+// New treats start a board's height up, behind the score panel, and drop into view.
+constexpr int kDropRows = 9;
+constexpr int kGameSeconds = 60;
+// Idle seconds before a move is pointed out.
+constexpr float kHintSeconds = 5.0f;
+
+// --- Drawing order --------------------------------------------------------------------------
+constexpr int kBackingOrder = -2;
+constexpr int kTileOrder = -1;
+constexpr int kGlowOrder = 1;
+constexpr int kPieceOrder = 2;
+constexpr int kBadgeOrder = 3;
+constexpr int kEffectOrder = 4;
+constexpr int kPetOrder = 10;
+
+constexpr engine::Color kRoom{0.99f, 0.93f, 0.84f, 1.0f};
+constexpr engine::Color kBacking{0.85f, 0.72f, 0.58f, 1.0f};
+constexpr engine::Color kTile{1.0f, 0.97f, 0.90f, 1.0f};
+
+// Six treats, each a colour the pieces are compared by.
+struct Treat {
+  const char* colour;
+  const char* emoji;
+};
+constexpr Treat kTreats[] = {
+    {"Red", "\xF0\x9F\x8D\x8E"},     // apple
+    {"Orange", "\xF0\x9F\x8D\x8A"},  // tangerine
+    {"Yellow", "\xF0\x9F\x8D\x8B"},  // lemon
+    {"Green", "\xF0\x9F\x8D\x8F"},   // green apple
+    {"Blue", "\xF0\x9F\xAB\x90"},    // blueberries
+    {"Purple", "\xF0\x9F\x8D\x87"},  // grapes
+};
+
+// What marks a special treat: a glow behind it and a badge in its corner.
+struct Badge {
+  const char* name;
+  const char* emoji;
+  engine::Color glow;
+};
+constexpr Badge kRowArrow{"rowArrow", "\xE2\x86\x94\xEF\xB8\x8F", {0.55f, 0.78f, 0.98f, 0.85f}};
+constexpr Badge kColumnArrow{
+    "columnArrow", "\xE2\x86\x95\xEF\xB8\x8F", {0.55f, 0.78f, 0.98f, 0.85f}};
+constexpr Badge kColorBomb{"colorBomb", "\xF0\x9F\x8C\x88", {0.98f, 0.62f, 0.90f, 0.9f}};
+constexpr Badge kAdjacentMarker{"adjacentMarker", "\xF0\x9F\x92\xA3", {0.98f, 0.70f, 0.35f, 0.85f}};
+
+const char* const kSparkles = "\xE2\x9C\xA8";
+const char* const kPointer = "\xF0\x9F\x91\x86";
+const char* const kDogEmoji = "\xF0\x9F\x90\x95";
+const char* const kCatEmoji = "\xF0\x9F\x90\x88";
+const char* const kDogToyEmoji = "\xF0\x9F\xA5\x8E";  // softball
+const char* const kCatToyEmoji = "\xF0\x9F\xA7\xB6";  // yarn
+
+engine::SpriteRenderer& AddSprite(SceneObject& o, engine::Sprite sprite, Vec2 size, int order) {
+  auto* renderer = o.AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->size = size;
+  renderer->sortingOrder = order;
+  return *renderer;
+}
+
+engine::Sprite Emoji(std::string name, const char* emoji) {
+  return {.name = std::move(name), .emoji = emoji};
+}
+
+engine::Sprite Shape(std::string name, engine::SpriteShape shape, engine::Color tint) {
+  return {.name = std::move(name), .shape = shape, .tint = tint};
+}
+
+SceneObject& AddBadgeTemplate(engine::World& w, const Badge& badge) {
+  SceneObject& marker = w.CreateTemplate(badge.name);
+  AddSprite(marker, Shape("glow", engine::SpriteShape::Circle, badge.glow), {1.0f, 1.0f},
+            kGlowOrder);
+  SceneObject& corner = w.CreateObject("badge", &marker);
+  corner.transform().SetLocalPosition({0.27f, -0.27f});
+  AddSprite(corner, Emoji(badge.name, badge.emoji), {0.48f, 0.48f}, kBadgeOrder);
+  return marker;
+}
+
+struct Markers {
+  SceneObject& row;
+  SceneObject& column;
+  SceneObject& color;
+  SceneObject& adjacent;
+};
+
+SceneObject& AddPieceTemplate(engine::World& w, const Treat& treat, const Markers& markers) {
+  SceneObject& piece = w.CreateTemplate(treat.colour);
+  piece.tag = treat.colour;
+  AddSprite(piece, Emoji(treat.colour, treat.emoji), {0.84f, 0.84f}, kPieceOrder);
+  // The whole cell takes the finger, not only the picture.
+  piece.AddComponent<engine::BoxCollider2D>();
+  auto* dot = piece.AddComponent<DotController>();
+  dot->rowArrow = markers.row.handle();
+  dot->columnArrow = markers.column.handle();
+  dot->colorBomb = markers.color.handle();
+  dot->adjacentMarker = markers.adjacent.handle();
+  return piece;
+}
+
+// A burst of sparkles that fades out over the half second it lives.
+SceneObject& AddClearEffectTemplate(engine::World& w) {
+  SceneObject& effect = w.CreateTemplate("destroyEffect");
+  AddSprite(effect, Emoji("sparkles", kSparkles), {1.2f, 1.2f}, kEffectOrder);
+  effect.AddComponent<engine::Animator>()->AddMotion(
+      {.parameter = "", .kind = engine::MotionKind::Fade, .period = 0.5f});
+  return effect;
+}
+
+// A warm glow under the piece and a finger bobbing at its corner.
+SceneObject& AddHintTemplate(engine::World& w) {
+  SceneObject& hint = w.CreateTemplate("hint");
+  AddSprite(hint, Shape("hintGlow", engine::SpriteShape::Circle, {1.0f, 0.86f, 0.35f, 0.9f}),
+            {1.05f, 1.05f}, kGlowOrder);
+  SceneObject& finger = w.CreateObject("finger", &hint);
+  finger.transform().SetLocalPosition({0.3f, -0.42f});
+  AddSprite(finger, Emoji("pointer", kPointer), {0.5f, 0.5f}, kEffectOrder);
+  finger.AddComponent<engine::Animator>()->AddMotion(
+      {.parameter = "", .kind = engine::MotionKind::Bob, .amplitude = 0.08f, .period = 0.7f});
+  return hint;
+}
+
+Board& AddBoard(engine::World& w) {
+  SceneObject& backing = w.CreateObject("boardBacking");
+  backing.transform().SetPosition({(kColumns - 1) * 0.5f, (kRows - 1) * 0.5f});
+  AddSprite(backing, Shape("boardBacking", engine::SpriteShape::RoundedRect, kBacking),
+            {kColumns + 0.6f, kRows + 0.6f}, kBackingOrder);
+
+  SceneObject& tile = w.CreateTemplate("tile");
+  tile.AddComponent<BackgroundTile>();
+  AddSprite(tile, Shape("tile", engine::SpriteShape::RoundedRect, kTile), {0.94f, 0.94f},
+            kTileOrder);
+
+  const Markers markers{AddBadgeTemplate(w, kRowArrow), AddBadgeTemplate(w, kColumnArrow),
+                        AddBadgeTemplate(w, kColorBomb), AddBadgeTemplate(w, kAdjacentMarker)};
+  auto* board = w.CreateObject("Board").AddComponent<Board>();
+  board->width = kColumns;
+  board->heigth = kRows;
+  board->offset = kDropRows;
+  board->tileTemplate = tile.handle();
+  for (const Treat& treat : kTreats)
+    board->dots.push_back(AddPieceTemplate(w, treat, markers).handle());
+  board->destroyEffect = AddClearEffectTemplate(w).handle();
+
+  w.CreateObject("FindMatches").AddComponent<FindMatches>();
+  auto* hints = w.CreateObject("HintManager").AddComponent<HintManager>();
+  hints->hintDelay = kHintSeconds;
+  hints->hintParticle = AddHintTemplate(w).handle();
+  return *board;
+}
+
+// The adopted animal hops beside its toy under the board for as long as the game runs.
+void AddPlayingPet(engine::World& w) {
+  const bool dog = engine::Prefs::HasKey("PetSelected");
+  SceneObject& pet = w.CreateObject("petLook");
+  pet.transform().SetPosition({2.6f, -3.4f});
+  AddSprite(pet, Emoji(dog ? "dog" : "cat", dog ? kDogEmoji : kCatEmoji), {2.6f, 2.6f}, kPetOrder);
+  pet.AddComponent<engine::Animator>()->AddMotion(
+      {.parameter = "", .kind = engine::MotionKind::Hop, .amplitude = 0.4f, .period = 0.7f});
+
+  SceneObject& toy = w.CreateObject("toy");
+  toy.transform().SetPosition({4.8f, -4.0f});
+  AddSprite(toy, Emoji("toy", dog ? kDogToyEmoji : kCatToyEmoji), {1.0f, 1.0f}, kPetOrder);
+  toy.AddComponent<engine::Animator>()->AddMotion(
+      {.parameter = "", .kind = engine::MotionKind::Hop, .amplitude = 1.0f, .period = 0.7f});
+}
+
+ScoreManager& AddScores(engine::World& w, SceneObject& canvas) {
+  ui::AddPanel(w, canvas, "hud", {540.0f, 190.0f}, {1000.0f, 250.0f});
+  auto* scores = w.CreateObject("ScoreManager").AddComponent<ScoreManager>();
+  engine::Text& score = ui::AddLabel(w, canvas, "scoreText", "Score: 0", {540.0f, 130.0f},
+                                     {940.0f, 100.0f}, ui::type::kHeading);
+  score.bold = true;
+  scores->scoreText = score.self();
+  scores->highscoreText = ui::AddLabel(w, canvas, "highscoreText", "Best Score: 0",
+                                       {540.0f, 215.0f}, {940.0f, 70.0f}, ui::type::kSmall)
+                              .self();
+  return *scores;
+}
+
+}  // namespace
+
+void BuildMatch3(engine::World& w) {
+  AddPetLife(w, {.shown = false});
+  AddAudioManager(w, shellkit::kClickOnly, shellkit::kClearingSounds);
+  AddNavigation(w);
+
+  ui::AddCamera(w, 5.0f, kRoom).AddComponent<CameraScaler>();
+  AddBoard(w);
+  AddPlayingPet(w);
+
+  SceneObject& canvas = ui::AddCanvas(w);
+  AddScores(w, canvas);
+  AddCountdown(w, canvas, {540.0f, 370.0f}, {1000.0f, 70.0f}, kGameSeconds / 60, kGameSeconds % 60);
+
+  auto* timer = w.CreateObject("EndGameManager").AddComponent<EndGameManager>();
+  timer->counterValue = kGameSeconds;
+  const engine::Handle<EndGameManager> restart = timer->self();
+  DeathMenuParts end = AddDeathMenu(
+      w, canvas, {.title = "Time's up!", .resultName = "matchScore", .restart = [restart] {
+                    if (EndGameManager* t = restart.get()) t->RestartGame();
+                  }});
+  timer->theDeathScreen = end.menu.gameObject().handle();
+  timer->matchScore = end.result.self();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/view/Text.h"
+
+class AudioManager;
+class DeathMenu;
+class MusicClass;
+class ShopController;
+
+// The shell as every scene holds it: the sound-effect player, the navigation and, in the
+// mini-games, the end panel; and the music player, which lives in the start menu.
+namespace shellkit {
+
+// The build's scenes by name, in its order.
+inline constexpr const char* kStartMenu = "Start Menu";
+inline constexpr const char* kMainScene = "Main Scene";
+inline constexpr const char* kFoodShop = "Food Shop";
+inline constexpr const char* kPetShop = "Pet Shop";
+inline constexpr const char* kClinic = "Clinic";
+inline constexpr const char* kGameSelect = "Game Select";
+inline constexpr const char* kMatch3 = "Match3";
+inline constexpr const char* kRunner = "Runner";
+inline constexpr const char* kMemory = "Memory";
+
+// One entry of a scene's sound-effect list: a clip of the clip library and the pitch it is
+// played at (a lower voice for the pet's refusals).
+struct Sound {
+  const char* clip;
+  float pitch = 1.0f;
+};
+
+// The lists by scene kind; entry i serves the events of sound effect i (see AudioManager.h).
+// The pet's voice for a refusal is its happy voice a fourth lower and slower.
+inline constexpr float kRefusalPitch = 0.75f;
+// The room (and the start menu): 0 click, 1 eats, 2 bowl filled, 3 toilet, 4 heart / poop
+// cleaned, 5 dog happy, 6 dog refuses, 7 cat refuses, 8 cat happy.
+inline constexpr Sound kRoomSounds[] = {{"click"},
+                                        {"pop"},
+                                        {"splash"},
+                                        {"splash"},
+                                        {"chime"},
+                                        {"bark"},
+                                        {"bark", kRefusalPitch},
+                                        {"meow", kRefusalPitch},
+                                        {"meow"}};
+// The food shop, the pet shop and the clinic: 0 click, 1 paid, 2 not enough coins, 3 buy menu
+// closed, 4 buy menu opened.
+inline constexpr Sound kShopSounds[] = {{"click"}, {"coin"}, {"error"}, {"pop"}, {"chime"}};
+// The mini-game selection and the match-3 board: the click only.
+inline constexpr Sound kClickOnly[] = {{"click"}};
+// The memory game: 0 click, 1 card turned, 2 pair found.
+inline constexpr Sound kMemorySounds[] = {{"click"}, {"pop"}, {"chime"}};
+// The runner: 0 click, 1 coin, 2 jump.
+inline constexpr Sound kRunnerSounds[] = {{"click"}, {"coin"}, {"jump"}};
+// The match-3 board's clearing sounds.
+inline constexpr const char* kClearingSounds[] = {"clear1", "clear2", "clear3"};
+
+// The music under the effects, 0..1.
+inline constexpr float kMusicVolume = 0.45f;
+
+}  // namespace shellkit
+
+// "AudioManager" with one child audio source per entry: "sfx0", "sfx1" ... for `effects`,
+// "clear0" ... for the clearing sounds.
+AudioManager& AddAudioManager(engine::World& w, std::span<const shellkit::Sound> effects,
+                              std::span<const char* const> clearing = {});
+
+// "ShopController" configured with the build's scene names (the match-3 board is playScene,
+// the runner playScene2, the memory game playScene3). In the start menu it forwards a
+// returning player to the room.
+ShopController& AddNavigation(engine::World& w);
+
+// "MusicClass", the music player with the room's and the mini-games' tracks. Put it in the
+// start menu: it is the first scene, so the player exists before any navigation switches
+// the music, and coming back to it (after a death) keeps the music going.
+MusicClass& AddMusicPlayer(engine::World& w);
+
+// What a mini-game's end panel shows and does.
+struct DeathMenuDef {
+  std::string title = "Game Over";
+  // The result label, which the game fills with its points followed by "$".
+  std::string resultName = "pointsText";
+  // What the restart button "RestartGame" does. Empty: the panel's own RestartGame (the
+  // runner, which then sets the panel's restartRun).
+  std::function<void()> restart;
+};
+
+// The panel's parts: the card carries the title, the result and the buttons.
+struct DeathMenuParts {
+  DeathMenu& menu;
+  engine::SceneObject& card;
+  engine::Text& result;
+};
+
+// The end panel "theDeathScreen" on `canvas`: a shade over the whole screen, hidden until the
+// game ends, with the title, the result label and the buttons "RestartGame" and "QuitGame"
+// (back to the mini-game selection). Add it after the game's own UI so it draws on top.
+DeathMenuParts AddDeathMenu(engine::World& w, engine::SceneObject& canvas, DeathMenuDef def = {});

@@ -1,0 +1,146 @@
+#include "scenes/StatusKit.h"
+
+#include <string>
+
+#include "pet/FriendlyHeartsController.h"
+#include "pet/HealthIconController.h"
+#include "pet/MoneyUIController.h"
+#include "pet/PetUIController.h"
+#include "platform/view/Text.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+using engine::Vec2;
+
+const char* const kCoinEmoji = "\xF0\x9F\xAA\x99";               // 🪙
+const char* const kHappyFaceEmoji = "\xF0\x9F\x98\x84";          // 😄
+const char* const kNormalFaceEmoji = "\xF0\x9F\x98\x90";         // 😐
+const char* const kSickFaceEmoji = "\xF0\x9F\xA4\x92";           // 🤒
+const char* const kFullHeartEmoji = "\xE2\x9D\xA4\xEF\xB8\x8F";  // ❤️
+const char* const kHalfHeartEmoji = "\xF0\x9F\xA9\xB7";          // 🩷
+const char* const kEmptyHeartEmoji = "\xF0\x9F\xA4\x8D";         // 🤍
+const char* const kFoodEmoji = "\xF0\x9F\x8D\x96";               // 🍖
+const char* const kHappinessEmoji = "\xF0\x9F\x92\x9B";          // 💛
+const char* const kBathroomEmoji = "\xF0\x9F\xA7\xBB";           // 🧻
+const char* const kEnergyEmoji = "\xE2\x9A\xA1";                 // ⚡
+
+// Bar colours: each need its own, so the bars read at a glance.
+constexpr engine::Color kFoodColor{0.96f, 0.58f, 0.30f, 1.0f};
+constexpr engine::Color kHappinessColor{0.98f, 0.45f, 0.62f, 1.0f};
+constexpr engine::Color kBathroomColor{0.45f, 0.70f, 0.95f, 1.0f};
+constexpr engine::Color kEnergyColor{0.50f, 0.80f, 0.40f, 1.0f};
+
+engine::Sprite Emoji(const char* name, const char* emoji) {
+  return engine::Sprite{.name = name, .emoji = emoji};
+}
+
+engine::Text& AddLine(engine::World& w, engine::SceneObject& parent, const char* name, Vec2 center,
+                      Vec2 size) {
+  engine::Text& line = ui::AddLabel(w, parent, name, "", center, size, ui::type::kSmall,
+                                    ui::palette::kInk, engine::TextAlignment::Left);
+  return line;
+}
+
+}  // namespace
+
+PetUIController& AddStatusPanel(engine::World& w, engine::SceneObject& parent, Vec2 center,
+                                Vec2 size) {
+  engine::Image& card = ui::AddPanel(w, parent, "statusPanel", center, size);
+  card.raycastTarget = false;
+  engine::SceneObject& o = card.gameObject();
+  auto* panel = w.CreateObject("PetUIController", &o).AddComponent<PetUIController>();
+
+  // Four rows; the text lines fill the left half, the bars the right.
+  const float rowHeight = (size.y - 40.0f) / 4.0f;
+  const float top = -size.y / 2.0f + 20.0f + rowHeight / 2.0f;
+  const float left = -size.x / 2.0f + 40.0f;
+  const Vec2 lineSize{size.x / 2.0f - 50.0f, rowHeight};
+  const float lineX = left + lineSize.x / 2.0f;
+  engine::Text* lines[4];
+  const char* lineNames[] = {"nameText", "ageText", "weigthText", "healthText"};
+  for (int row = 0; row < 4; ++row) {
+    lines[row] = &AddLine(w, o, lineNames[row], {lineX, top + row * rowHeight}, lineSize);
+  }
+  lines[0]->bold = true;
+  lines[0]->fontSize = ui::type::kBody;
+  panel->nameText = lines[0]->self();
+  panel->ageText = lines[1]->self();
+  panel->weigthText = lines[2]->self();
+  panel->healthText = lines[3]->self();
+  // The face stands right after "Health: ".
+  AddHealthFace(w, o, {left + 185.0f, top + 3 * rowHeight}, rowHeight * 0.85f);
+
+  struct Need {
+    const char* name;
+    const char* emoji;
+    engine::Color color;
+  };
+  const Need needs[] = {{"foodBar", kFoodEmoji, kFoodColor},
+                        {"happinessBar", kHappinessEmoji, kHappinessColor},
+                        {"bathroomBar", kBathroomEmoji, kBathroomColor},
+                        {"energyBar", kEnergyEmoji, kEnergyColor}};
+  const float iconSide = rowHeight * 0.7f;
+  const float iconX = 20.0f + iconSide / 2.0f;
+  const float barLeft = iconX + iconSide / 2.0f + 16.0f;
+  const float barWidth = size.x / 2.0f - 40.0f - barLeft;
+  engine::Image* bars[4];
+  for (int row = 0; row < 4; ++row) {
+    const float y = top + row * rowHeight;
+    ui::AddEmojiImage(w, o, std::string(needs[row].name) + " icon", needs[row].emoji, {iconX, y},
+                      {iconSide, iconSide});
+    bars[row] = &ui::AddBar(w, o, needs[row].name, {barLeft + barWidth / 2.0f, y},
+                            {barWidth, rowHeight * 0.42f}, needs[row].color);
+  }
+  panel->foodBar = bars[0]->self();
+  panel->happinessBar = bars[1]->self();
+  panel->bathroomBar = bars[2]->self();
+  panel->energyBar = bars[3]->self();
+  return *panel;
+}
+
+MoneyUIController& AddCoins(engine::World& w, engine::SceneObject& parent, Vec2 center, Vec2 size) {
+  engine::Image& pill = ui::AddPanel(w, parent, "coins", center, size);
+  pill.raycastTarget = false;
+  engine::SceneObject& o = pill.gameObject();
+  const float side = size.y * 0.72f;
+  ui::AddEmojiImage(w, o, "coin", kCoinEmoji, {-size.x / 2.0f + size.y / 2.0f, 0.0f}, {side, side});
+  engine::Text& count = ui::AddLabel(w, o, "moneyText", "", {size.y / 2.0f - 10.0f, 0.0f},
+                                     {size.x - size.y - 20.0f, size.y}, ui::type::kBody,
+                                     ui::palette::kInk, engine::TextAlignment::Left);
+  count.bold = true;
+  auto* coins = w.CreateObject("MoneyUIController", &o).AddComponent<MoneyUIController>();
+  coins->moneyText = count.self();
+  return *coins;
+}
+
+HealthIconController& AddHealthFace(engine::World& w, engine::SceneObject& parent, Vec2 center,
+                                    float side) {
+  engine::Image& face =
+      ui::AddEmojiImage(w, parent, "healthIcon", kHappyFaceEmoji, center, {side, side});
+  auto* icon = face.gameObject().AddComponent<HealthIconController>();
+  icon->happyFace = Emoji("happyFace", kHappyFaceEmoji);
+  icon->normalFace = Emoji("normalFace", kNormalFaceEmoji);
+  icon->sadFace = Emoji("sadFace", kSickFaceEmoji);
+  return *icon;
+}
+
+FriendlyHeartsController& AddHearts(engine::World& w, engine::SceneObject& parent, Vec2 center,
+                                    Vec2 size) {
+  engine::Image& pill = ui::AddPanel(w, parent, "hearts", center, size);
+  pill.raycastTarget = false;
+  engine::SceneObject& o = pill.gameObject();
+  auto* hearts =
+      w.CreateObject("FriendlyHeartsController", &o).AddComponent<FriendlyHeartsController>();
+  hearts->heart = Emoji("heart", kFullHeartEmoji);
+  hearts->halfHeart = Emoji("halfHeart", kHalfHeartEmoji);
+  hearts->emptyHeart = Emoji("emptyHeart", kEmptyHeartEmoji);
+  const float step = size.x / 3.0f;
+  const float side = std::min(step, size.y) * 0.78f;
+  for (int i = 0; i < 3; ++i) {
+    engine::Image& slot = ui::AddEmojiImage(w, o, "heart" + std::to_string(i + 1), kEmptyHeartEmoji,
+                                            {(i - 1) * step, 0.0f}, {side, side});
+    hearts->hearts.push_back(slot.self());
+  }
+  return *hearts;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Vec2.h"
+#include "platform/core/World.h"
+
+class FriendlyHeartsController;
+class HealthIconController;
+class MoneyUIController;
+class PetUIController;
+
+// The pet's state on screen: the status panel, the coin count, the health face and the
+// friendship hearts. Positions and sizes are canvas pixels, local to `parent`.
+
+// "PetUIController" on a cream card: the lines "nameText", "ageText", "weigthText" and
+// "healthText" on the left, with the health face after "Health: "; the bars "foodBar",
+// "happinessBar", "bathroomBar" and "energyBar" on the right, each with its emoji.
+PetUIController& AddStatusPanel(engine::World& w, engine::SceneObject& parent, engine::Vec2 center,
+                                engine::Vec2 size);
+
+// "MoneyUIController": a coin and the count "moneyText" on a pill.
+MoneyUIController& AddCoins(engine::World& w, engine::SceneObject& parent, engine::Vec2 center,
+                            engine::Vec2 size);
+
+// "healthIcon": a smiling face for good health, a feverish one for bad.
+HealthIconController& AddHealthFace(engine::World& w, engine::SceneObject& parent,
+                                    engine::Vec2 center, float side);
+
+// "FriendlyHeartsController": three hearts "heart1".."heart3" on a pill (red full, pink half,
+// white empty).
+FriendlyHeartsController& AddHearts(engine::World& w, engine::SceneObject& parent,
+                                    engine::Vec2 center, engine::Vec2 size);

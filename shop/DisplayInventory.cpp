@@ -1,0 +1,79 @@
+#include "shop/DisplayInventory.h"
+
+#include <cassert>
+#include <string>
+
+#include "pet/PetController.h"
+#include "pet/PlaySound.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/view/Button.h"
+#include "platform/view/Text.h"
+#include "shop/PetOfScene.h"
+
+namespace {
+
+constexpr int kFedSound = 1;
+constexpr int kDogRefusesSound = 6;
+constexpr int kCatRefusesSound = 7;
+constexpr const char* kEmptyRowLabel = "Num: 0";
+
+// The count label of a row: the text on its child 2, if it has one.
+engine::Text* CountLabel(const engine::SceneObject& row) {
+  const engine::Transform& parts = row.transform();
+  return parts.childCount() > 2 ? parts.GetChild(2).GetComponent<engine::Text>() : nullptr;
+}
+
+}  // namespace
+
+void DisplayInventory::Start() { CreateDisplay(); }
+
+void DisplayInventory::Update() { UpdateDisplay(); }
+
+void DisplayInventory::CreateDisplay() {
+  assert(inventory && itemsContainer && "DisplayInventory: set `inventory` and `itemsContainer`");
+  for (const InventorySlot& slot : inventory->Container) {
+    const engine::Handle<ShopItem> item = slot.item;
+    engine::SceneObject& row = engine::Instantiate(*item->rowTemplate, itemsContainer.get(), true);
+    if (item->name) row.name = *item->name;
+    row.transform().GetChild(1).GetComponent<engine::Button>()->onClick.AddListener(
+        [panel = self(), item] {
+          if (DisplayInventory* p = panel.get()) p->OnButtonClick(item);
+        });
+    CountLabel(row)->text = "Num " + std::to_string(slot.amount);
+    itemsDisplayed[item.get()] = row.handle();
+  }
+}
+
+void DisplayInventory::UpdateDisplay() {
+  bool relabelled = false;
+  for (const InventorySlot& slot : inventory->Container) {
+    const auto built = itemsDisplayed.find(slot.item.get());
+    if (built == itemsDisplayed.end() || !built->second) continue;
+    CountLabel(*built->second)->text = "Num: " + std::to_string(slot.amount);
+    relabelled = true;
+  }
+  if (!relabelled) return;
+  // Destroying waits for the end of the frame, so the children stay put while we walk them.
+  for (engine::SceneObject* row : itemsContainer->transform().children()) {
+    const engine::Text* label = CountLabel(*row);
+    if (label && label->text == kEmptyRowLabel) {
+      engine::Log::Info("destruir");
+      engine::Destroy(*row);
+    }
+  }
+}
+
+void DisplayInventory::OnButtonClick(const engine::Handle<ShopItem>& item) {
+  PetController& pet = PetOfScene();
+  if (pet._hunger < kFullEnough) {
+    assert(pet.inventory && "DisplayInventory: link the pet to the run's shared inventory");
+    PlaySound(kFedSound);
+    pet.Eat(item->hungerRecover);
+    pet._weigth += static_cast<float>(item->hungerRecover) * kKilogramsPerFoodPoint;
+    pet.inventory->RemoveItem(item);
+  } else {
+    PlaySound(engine::Prefs::HasKey("PetSelected") ? kDogRefusesSound : kCatRefusesSound);
+  }
+}

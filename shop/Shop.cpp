@@ -1,0 +1,69 @@
+#include "shop/Shop.h"
+
+#include <cassert>
+#include <charconv>
+#include <stdexcept>
+
+#include "pet/PetController.h"
+#include "pet/PlaySound.h"
+#include "platform/core/Engine.h"
+#include "platform/view/Button.h"
+#include "platform/view/Image.h"
+#include "platform/view/Text.h"
+#include "shop/InventoryController.h"
+#include "shop/PetOfScene.h"
+
+namespace {
+
+constexpr int kBoughtSound = 1;
+constexpr int kTooPoorSound = 2;
+
+// A whole number with an optional sign, white space around it allowed, as the catalogue's
+// authors write prices.
+int ParsePrice(const std::string& cost) {
+  const size_t first = cost.find_first_not_of(" \t\r\n");
+  const size_t last = cost.find_last_not_of(" \t\r\n");
+  int price = 0;
+  if (first != std::string::npos) {
+    const bool plus = cost[first] == '+';
+    const char* begin = cost.data() + first + (plus ? 1 : 0);
+    const char* end = cost.data() + last + 1;
+    const auto [stop, error] = std::from_chars(begin, end, price);
+    const bool signTwice = plus && begin != end && *begin == '-';
+    if (error == std::errc() && stop == end && !signTwice) return price;
+  }
+  throw std::invalid_argument("shop: the price \"" + cost + "\" is not a whole number");
+}
+
+}  // namespace
+
+void Shop::Start() { PopulateShop(); }
+
+void Shop::PopulateShop() {
+  assert(shopContainer && shopItemTemplate && "Shop: set `shopContainer` and `shopItemTemplate`");
+  for (const engine::Handle<ShopItem>& item : shopItem) {
+    engine::SceneObject& row = engine::Instantiate(*shopItemTemplate, shopContainer.get(), true);
+    if (item->name) row.name = *item->name;
+    engine::Transform& parts = row.transform();
+    parts.GetChild(0).GetComponent<engine::Image>()->sprite = item->sprite;
+    parts.GetChild(1).GetComponent<engine::Text>()->text = "$:" + item->cost;
+    parts.GetChild(2).GetComponent<engine::Button>()->onClick.AddListener(
+        [shop = self(), item] {
+          if (Shop* s = shop.get()) s->OnButtonClick(item);
+        });
+  }
+}
+
+void Shop::OnButtonClick(const engine::Handle<ShopItem>& item) {
+  const int price = ParsePrice(item->cost);
+  PetController& pet = PetOfScene();
+  if (pet.money < price) {
+    PlaySound(kTooPoorSound);
+    return;
+  }
+  assert(pet.inventory && "Shop: link the pet to the run's shared inventory");
+  PlaySound(kBoughtSound);
+  pet.inventory->AddItem(item, 1);
+  pet.money -= price;
+  pet.UpdateMoney();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "shop/ShopItem.h"
+
+// The food shop's list: one row per food on sale, and buying one unit per tap with the pet's
+// coins. The rows are built once, when the shop first becomes active.
+//
+// A row is a copy of `shopItemTemplate` named after its food: child 0 an image (the food's
+// picture), child 1 a label ("$:" and the cost text, unchanged), child 2 the buy button.
+//
+// Buying: the cost text turned into a number (a cost that is not a whole number logs an error
+// and buys nothing, silently); with fewer coins than that, the refusal sound; else the bought
+// sound, one unit into the pet's inventory, the coins taken and stored at once.
+class Shop : public engine::Behaviour<Shop> {
+ public:
+  // Set by the scene, in display order.
+  std::vector<engine::Handle<ShopItem>> shopItem;
+  // Where the rows go; a layout places them.
+  engine::Handle<engine::SceneObject> shopContainer;
+  engine::Handle<engine::SceneObject> shopItemTemplate;
+
+  void PopulateShop();
+  void OnButtonClick(const engine::Handle<ShopItem>& item);
+
+  void Start() override;
+};
