@@ -5,6 +5,7 @@
 #include "match3/Board.h"
 #include "match3/ScoreManager.h"
 #include "memory/GameController.h"
+#include "pet/PetController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -61,6 +62,9 @@ void EndGameManager::RestartGame() {
   if (auto* countdown = FillImageTimer::instance.get()) countdown->sec = kCountdownRestartSeconds;
 }
 
+// The reload makes a new pet that loads itself from the store, so the coins of the visit that
+// just ended are saved first, or they would be lost.
 void EndGameManager::RestartMemoryGame() {
+  if (PetController* pet = PetController::instance.get()) pet->SavePet();
   engine::LoadScene(engine::ActiveScene().buildIndex);
 }

@@ -1,5 +1,6 @@
 #include "memory/GameController.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <string>
@@ -58,8 +59,10 @@ void GameController::AddListeners() {
 }
 
 void GameController::AddGameCards() {
-  const size_t faces = btns.size() / 2;
-  assert(cards.size() >= faces && "GameController: give cards one face per pair of card buttons");
+  assert(cards.size() >= btns.size() / 2 &&
+         "GameController: give cards one face per pair of card buttons");
+  // Short of faces, the cards left without one stay out of play rather than read past the set.
+  const size_t faces = std::min(btns.size() / 2, cards.size());
   for (int round = 0; round < 2; ++round) {
     for (size_t i = 0; i < faces; ++i) gameCards.push_back(cards[i]);
   }
@@ -170,7 +173,8 @@ void GameController::ShowBack(int place) {
 }
 
 void GameController::ShowScore() {
-  if (auto* label = memogryGameScoreText.get()) label->text = "Score: " + std::to_string(memoryGameScore);
+  if (auto* label = memogryGameScoreText.get())
+    label->text = "Score: " + std::to_string(memoryGameScore);
 }
 
 void GameController::ShowHighscore() {

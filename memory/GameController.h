@@ -39,7 +39,7 @@ class GameController : public engine::Behaviour<GameController> {
   static constexpr float kShowBothSeconds = 0.7f;
   static constexpr float kPairSoundSeconds = 0.5f;
   static constexpr float kMissShowSeconds = 0.4f;
-  static constexpr float kSettleSeconds = 0.25f;
+  static constexpr float kSettleSeconds = 0.3f;
 
   // The card buttons; the button at place i is the card at place i. Filled at start.
   std::vector<engine::Handle<engine::Button>> btns;

@@ -2,6 +2,13 @@
 
 #include "pet/PetController.h"
 
+namespace {
+// Only a change of face is written: the look is checked every frame.
+void ShowFace(engine::Image& image, const engine::Sprite& face) {
+  if (!image.sprite || !(*image.sprite == face)) image.sprite = face;
+}
+}  // namespace
+
 void HealthIconController::Start() { theImg = engine::HandleTo(GetComponent<engine::Image>()); }
 
 void HealthIconController::Update() {
@@ -9,8 +16,8 @@ void HealthIconController::Update() {
   engine::Image* image = theImg.get();
   if (!pet || !image) return;
   if (pet->_health == "Boa") {
-    image->sprite = happyFace;
+    ShowFace(*image, happyFace);
   } else if (pet->_health == "Ruim") {
-    image->sprite = sadFace;
+    ShowFace(*image, sadFace);
   }
 }

@@ -1,9 +1,14 @@
 #include "pet/MoneyUIController.h"
 
-#include <string>
+#include <cstdio>
 
 void MoneyUIController::Awake() { instance = self(); }
 
 void MoneyUIController::UpdateMoney(int money) {
-  if (engine::Text* label = moneyText.get()) label->text = " " + std::to_string(money);
+  engine::Text* label = moneyText.get();
+  if (!label) return;
+  // Pushed every frame: formatted in place, so the label's buffer is reused.
+  char count[16];
+  std::snprintf(count, sizeof count, " %d", money);
+  label->text.assign(count);
 }

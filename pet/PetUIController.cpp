@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 // The weight shown grows with the pet for its first fortnight.
@@ -11,8 +12,11 @@ void Fill(const engine::Handle<engine::Image>& bar, float need) {
   if (engine::Image* image = bar.get()) image->SetFillAmount(need / 100.0f);
 }
 
-void Show(const engine::Handle<engine::Text>& label, std::string text) {
-  if (engine::Text* t = label.get()) t->text = std::move(text);
+// The pet pushes every frame: the label's own buffer is reused, so nothing is allocated once
+// it has grown to the line's length.
+void Show(const engine::Handle<engine::Text>& label, std::string_view head,
+          std::string_view tail = {}) {
+  if (engine::Text* t = label.get()) t->text.assign(head).append(tail);
 }
 }  // namespace
 
@@ -29,10 +33,11 @@ void PetUIController::UpdateImages(float food, float happiness, int bathroom, fl
 void PetUIController::UpdateWeigth(float weigth, int age, const std::string& /*health*/,
                                    const std::string& name) {
   const float shown = weigth + static_cast<float>(std::min(age, kAgeWeightCapDays));
-  char kilograms[32];
-  std::snprintf(kilograms, sizeof kilograms, "%.2f", shown);
-  Show(weigthText, "Weight: " + std::string(kilograms) + "Kg");
-  Show(ageText, "Age: " + std::to_string(age) + "d(s)");
+  char line[48];
+  std::snprintf(line, sizeof line, "Weight: %.2fKg", shown);
+  Show(weigthText, line);
+  std::snprintf(line, sizeof line, "Age: %dd(s)", age);
+  Show(ageText, line);
   Show(healthText, "Health: ");
-  Show(nameText, "Name: " + name);
+  Show(nameText, "Name: ", name);
 }

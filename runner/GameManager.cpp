@@ -1,5 +1,7 @@
 #include "runner/GameManager.h"
 
+#include <cassert>
+
 #include "pet/PetController.h"
 #include "platform/core/World.h"
 #include "platform/services/ObjectPool.h"
@@ -7,6 +9,7 @@
 void GameManager::Awake() { instance = self(); }
 
 void GameManager::Start() {
+  assert(platformGenerator && littleDog && "GameManager: set platformGenerator and littleDog");
   platformStartPoint = platformGenerator->transform().position();
   dogStartPoint = littleDog->transform().position();
   ShowDeathScreen(false);

@@ -1,5 +1,7 @@
 #include "runner/PlatformGenerator.h"
 
+#include <cassert>
+
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/services/ObjectPool.h"
@@ -14,7 +16,12 @@ bool Chance(float percent) { return engine::Random::Range(0.0f, 100.0f) < percen
 
 }  // namespace
 
-void PlatformGenerator::Start() { platformWidth = platform->GetComponent<engine::BoxCollider2D>()->size.x; }
+void PlatformGenerator::Start() {
+  const auto* box = platform ? platform->GetComponent<engine::BoxCollider2D>() : nullptr;
+  assert(box && "PlatformGenerator: give it a platform template with a BoxCollider2D");
+  assert(generationPoint && "PlatformGenerator: give it a generationPoint ahead of the pet");
+  platformWidth = box->size.x;
+}
 
 void PlatformGenerator::Update() {
   engine::Transform& at = transform();

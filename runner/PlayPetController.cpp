@@ -1,5 +1,6 @@
 #include "runner/PlayPetController.h"
 
+#include <cassert>
 #include <string>
 
 #include "pet/PetController.h"
@@ -22,6 +23,7 @@ void PlayPetController::Awake() { instance = self(); }
 
 void PlayPetController::Start() {
   theRB = engine::HandleTo(GetComponent<engine::Rigidbody2D>());
+  assert(theRB && "PlayPetController: add a Rigidbody2D to the runner pet's object");
   score = 0;
   jumpTimeCounter = jumpTime;
 
@@ -42,9 +44,10 @@ void PlayPetController::Update() {
                                                              groundCheckRadius, ground) != nullptr;
   SpeedUpAtMilestone();
 
-  engine::Rigidbody2D& body = *theRB;
-  body.SetVelocity({moveSpeed, body.velocity().y});
-  Jump();
+  if (engine::Rigidbody2D* body = theRB.get()) {
+    body->SetVelocity({moveSpeed, body->velocity().y});
+    Jump(*body);
+  }
   KeepBestScore();
 }
 
@@ -55,8 +58,7 @@ void PlayPetController::SpeedUpAtMilestone() {
   moveSpeed *= speedMultiplier;
 }
 
-void PlayPetController::Jump() {
-  engine::Rigidbody2D& body = *theRB;
+void PlayPetController::Jump(engine::Rigidbody2D& body) {
   if (engine::Input::GetMouseButtonDown(kPrimaryPointer) && onGround) {
     runner::PlayJumpSound(engine::Random::Range(0.9f, 1.1f));
     body.SetVelocity({body.velocity().x, jumpForce});

@@ -71,7 +71,7 @@ class PlayPetController : public engine::Behaviour<PlayPetController> {
 
  private:
   void SpeedUpAtMilestone();
-  void Jump();
+  void Jump(engine::Rigidbody2D& body);
   void KeepBestScore();
   void ShowHighscore();
   void Touched(const engine::Collider& other);

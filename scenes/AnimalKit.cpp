@@ -143,6 +143,7 @@ ChooseAccessories& AddAccessories(engine::World& w, const AccessoryPlaces& place
 
 FirstMeetBasket& AddFirstMeetBasket(engine::World& w, Vec2 petPosition, int order) {
   SceneObject& basket = w.CreateTemplate("basket");
+  basket.tag = "Basket";
   basket.transform().SetLocalPosition({0.0f, -0.55f});
   auto* look = basket.AddComponent<engine::SpriteRenderer>();
   look->sprite = art::Emoji(kBasketEmoji);

@@ -19,21 +19,24 @@ struct Food {
 };
 
 constexpr Food kFoods[] = {
-    {"Apple", "\xF0\x9F\x8D\x8E", "10", 10},  {"Banana", "\xF0\x9F\x8D\x8C", "15", 16},
-    {"Bread", "\xF0\x9F\x8D\x9E", "20", 22},  {"Cheese", "\xF0\x9F\xA7\x80", "30", 34},
-    {"Fish", "\xF0\x9F\x90\x9F", "40", 46},   {"Meat", "\xF0\x9F\x8D\x96", "60", 70},
+    {"Apple", "\xF0\x9F\x8D\x8E", "10", 10}, {"Banana", "\xF0\x9F\x8D\x8C", "15", 16},
+    {"Bread", "\xF0\x9F\x8D\x9E", "20", 22}, {"Cheese", "\xF0\x9F\xA7\x80", "30", 34},
+    {"Fish", "\xF0\x9F\x90\x9F", "40", 46},  {"Meat", "\xF0\x9F\x8D\x96", "60", 70},
 };
 
 constexpr engine::Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The panel's card for one food: its picture (child 0), a tap area over the whole card that
 // feeds (child 1, "Feed") and the count (child 2, "<name> count", so scripts can read it).
-engine::SceneObject& AddRowTemplate(engine::World& w, engine::SceneObject& assets, const Food& food) {
+engine::SceneObject& AddRowTemplate(engine::World& w, engine::SceneObject& assets,
+                                    const Food& food) {
   const engine::Vec2 size = kFoodCardSize;
   engine::SceneObject& row =
-      ui::AddPanel(w, assets, std::string(food.name) + " Row", {0.0f, 0.0f}, size, kCard).gameObject();
+      ui::AddPanel(w, assets, std::string(food.name) + " Row", {0.0f, 0.0f}, size, kCard)
+          .gameObject();
   row.GetComponent<engine::Image>()->raycastTarget = false;
-  ui::AddEmojiImage(w, row, "picture", food.emoji, {0.0f, -28.0f}, {size.x * 0.72f, size.x * 0.72f});
+  ui::AddEmojiImage(w, row, "picture", food.emoji, {0.0f, -28.0f},
+                    {size.x * 0.72f, size.x * 0.72f});
   engine::Image& feed = ui::AddPanel(w, row, "Feed", {0.0f, 0.0f}, size, engine::Color::kClear);
   feed.gameObject().AddComponent<engine::Button>();
   ui::AddLabel(w, row, std::string(food.name) + " count", "Num 0", {0.0f, size.y * 0.5f - 38.0f},

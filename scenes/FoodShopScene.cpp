@@ -15,6 +15,8 @@ using engine::Vec2;
 
 const char* const kCartEmoji = "\xF0\x9F\x9B\x92";
 constexpr engine::Color kMarketGreen{0.86f, 0.95f, 0.84f, 1.0f};
+// Opaque, so the drifting cloud passes behind the cards.
+constexpr engine::Color kCardFace{1.0f, 0.97f, 0.90f, 1.0f};
 
 // Six cards one under the other between the header and the back button.
 constexpr Vec2 kCardSize{920.0f, 190.0f};
@@ -30,7 +32,7 @@ engine::SceneObject& AddCardTemplate(engine::World& w) {
   auto* face = card.AddComponent<engine::Image>();
   face->sprite =
       engine::Sprite{.name = "card", .emoji = "", .shape = engine::SpriteShape::RoundedRect};
-  face->color = ui::palette::kPanel;
+  face->color = kCardFace;
   face->raycastTarget = false;
 
   ui::AddEmojiImage(w, card, "picture", "", {-350.0f, 0.0f}, {150.0f, 150.0f});

@@ -12,7 +12,7 @@ namespace {
 
 using engine::Vec2;
 
-const char* const kCandyEmoji = "\xF0\x9F\x8D\xAC";   // 🍬 the match-3 board
+const char* const kFruitEmoji = "\xF0\x9F\x8D\x87";   // 🍇 the match-3 board
 const char* const kRunnerEmoji = "\xF0\x9F\x8F\x83";  // 🏃 the runner
 const char* const kCardsEmoji = "\xF0\x9F\x83\x8F";   // 🃏 the memory cards
 const char* const kHomeEmoji = "\xF0\x9F\x8F\xA0";    // 🏠
@@ -58,7 +58,8 @@ void AddGameCard(engine::World& w, engine::SceneObject& canvas, const GameCard& 
     title->transform().SetLocalPosition(title->transform().localPosition() + Vec2{0.0f, -40.0f});
     title->GetComponent<engine::Text>()->bold = true;
   }
-  ui::AddLabel(w, face, "hint", card.hint, {91.0f, 70.0f}, {600.0f, 70.0f}, ui::type::kSmall);
+  // Under the name, which the kit centres 0.35 of the card's height right of the middle.
+  ui::AddLabel(w, face, "hint", card.hint, {kGameButtonSize.y * 0.35f, 70.0f}, {600.0f, 70.0f}, ui::type::kSmall);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void BuildGameSelect(engine::World& w) {
   ui::AddEmojiImage(w, canvas, "gamePad", kPadEmoji, {540.0f, kPadY}, {260.0f, 260.0f});
 
   const GameCard cards[] = {
-      {"GoPlay", kCandyEmoji, "Match 3", "Swap sweets in rows", ui::palette::kButton,
+      {"GoPlay", kFruitEmoji, "Match 3", "Line up the fruit", ui::palette::kButton,
        &ShopController::GoPlay},
       {"GoPlay2", kRunnerEmoji, "Runner", "Jump for the coins", ui::palette::kButtonCool,
        &ShopController::GoPlay2},

@@ -29,7 +29,8 @@ InventorySaver& AddInventorySaver(engine::World& w) {
   return *saver;
 }
 
-void AddInventoryPanel(engine::World& w, engine::SceneObject& canvas, const InventoryPanelDef& def) {
+void AddInventoryPanel(engine::World& w, engine::SceneObject& canvas,
+                       const InventoryPanelDef& def) {
   AddInventorySaver(w);
 
   engine::SceneObject& panel =
@@ -51,9 +52,9 @@ void AddInventoryPanel(engine::World& w, engine::SceneObject& canvas, const Inve
   display->itemsContainer = items.handle();
   panel.SetActive(false);
 
-  engine::Button& button = ui::AddButton(w, canvas, "ButtonToggle",
-                                         {.emoji = kPlateEmoji, .label = "Food"},
-                                         def.toggleCenter, def.toggleSize);
+  engine::Button& button =
+      ui::AddButton(w, canvas, "ButtonToggle", {.emoji = kPlateEmoji, .label = "Food"},
+                    def.toggleCenter, def.toggleSize);
   auto* toggle = button.gameObject().AddComponent<ToggleButton>();
   toggle->foodInventory = panel.handle();
   button.onClick.AddConfigured([toggle = toggle->self()] {

@@ -6,7 +6,6 @@
 #include "match3/EndGameManager.h"
 #include "memory/AddButtons.h"
 #include "memory/GameController.h"
-#include "pet/PetController.h"
 #include "platform/view/Animator.h"
 #include "platform/view/GridLayout.h"
 #include "platform/view/Image.h"
@@ -147,9 +146,7 @@ void AddPlayingPet(engine::World& w) {
                                                                  .period = kHopSeconds});
 }
 
-// The game timer and its end panel, whose restart deals a fresh visit. The restart reloads the
-// scene, and the pet loads itself again from the store, so it is saved first: otherwise the
-// coins of the visit just ended would be lost.
+// The game timer and its end panel, whose restart deals a fresh visit.
 void AddTimer(engine::World& w, SceneObject& canvas) {
   AddCountdown(w, canvas, {540.0f, 240.0f}, {1000.0f, 70.0f}, kGameMinutes, kGameSeconds);
   auto* timer = w.CreateObject("EndGameManager").AddComponent<EndGameManager>();
@@ -157,8 +154,6 @@ void AddTimer(engine::World& w, SceneObject& canvas) {
   const engine::Handle<EndGameManager> handle = timer->self();
   const DeathMenuParts panel =
       AddDeathMenu(w, canvas, {.title = "Time's up!", .restart = [handle] {
-                                 if (PetController* pet = PetController::instance.get())
-                                   pet->SavePet();
                                  if (EndGameManager* t = handle.get()) t->RestartMemoryGame();
                                }});
   timer->theDeathScreen = panel.menu.gameObject().handle();

@@ -126,10 +126,8 @@ void AddAccessory(engine::World& w, engine::SceneObject& canvas, OpenBuyMenu& sh
 
 // The purchase menu over a shade: the picture, the price, buy and close.
 void AddBuyMenu(engine::World& w, engine::SceneObject& canvas, OpenBuyMenu& shop) {
-  engine::SceneObject& menu =
-      ui::AddRect(w, canvas, "buyMenu", {540.0f, 960.0f}, {1080.0f, 1920.0f});
-  auto* shade = menu.AddComponent<engine::Image>();
-  shade->color = ui::palette::kShade;
+  engine::Image& shade = ui::AddShade(w, canvas, "buyMenu");
+  engine::SceneObject& menu = shade.gameObject();
   engine::SceneObject& card =
       ui::AddPanel(w, menu, "card", {0.0f, 0.0f}, {800.0f, 960.0f}, kMenuCard).gameObject();
   ui::AddLabel(w, card, "question", "A gift for your pet?", {0.0f, -380.0f}, {560.0f, 80.0f});
@@ -148,7 +146,7 @@ void AddBuyMenu(engine::World& w, engine::SceneObject& canvas, OpenBuyMenu& shop
                   if (OpenBuyMenu* s = shop.get()) s->DisableMenu();
                 });
 
-  shop.buyMenu = shade->self();
+  shop.buyMenu = shade.self();
   shop.itemMenuImage = picture.self();
   shop.priceText = price.self();
   shop.buyButton = buy.self();

@@ -34,11 +34,11 @@ constexpr float kStartSpeed = 6.0f;
 constexpr float kSpeedMultiplier = 1.08f;
 constexpr float kFirstMilestone = 120.0f;
 
-// A snappy jump: gravity four times the world's (39 units/s^2). A tap rises 2 units and lasts
-// 0.64 s; holding for the whole 0.25 s rises 5 units and lasts 1.1 s. A spike stands 0.95
-// above the ground, so a tap clears one and a held jump clears two or three in a row at
-// speed; between two spikes on neighbouring platforms (5 units apart) there is room to land
-// and jump again up to about 20 units/s.
+// A snappy jump: gravity 4.5 times the world's (44 units/s^2). A tap rises 2 units and lasts
+// 0.6 s; holding for the whole 0.25 s rises 5.4 units and lasts 1.05 s. A spike stands 0.8
+// above the ground, so a tap clears one, a held jump two or three in a row at speed, and
+// even spikes on every platform (5 units apart) leave room to land and jump again at every
+// speed of the first six minutes (about 24 units/s by then).
 constexpr float kGravityScale = 4.5f;
 constexpr float kJumpForce = 13.5f;
 constexpr float kJumpTime = 0.25f;
@@ -98,9 +98,16 @@ engine::SpriteRenderer& AddPicture(SceneObject& o, std::string name, engine::Spr
   return *sr;
 }
 
-engine::Sprite Emoji(const char* emoji) { return engine::Sprite{.emoji = emoji}; }
+engine::Sprite Emoji(const char* emoji) {
+  engine::Sprite sprite;
+  sprite.emoji = emoji;
+  return sprite;
+}
 engine::Sprite Shape(engine::SpriteShape shape, engine::Color tint) {
-  return engine::Sprite{.shape = shape, .tint = tint};
+  engine::Sprite sprite;
+  sprite.shape = shape;
+  sprite.tint = tint;
+  return sprite;
 }
 
 // Grass on top, soil down past the bottom of the view with a darker layer and a few stones in
@@ -196,7 +203,7 @@ Templates AddTemplates(engine::World& w) {
   coin.AddComponent<PlatformDestroyer>();
   AddPicture(coin, "coin", Emoji(kCoinEmoji), {0.75f, 0.75f}, kPickupOrder);
 
-  // Spawned 1.5 above the line; the cactus stands on the grass, its body 0.95 high.
+  // Spawned 1.5 above the line; the cactus stands on the grass, its body 0.8 high.
   SceneObject& spikes = w.CreateTemplate("spikes");
   spikes.tag = "killbox";
   auto* body = spikes.AddComponent<engine::BoxCollider2D>();
@@ -285,7 +292,9 @@ void BuildRunner(engine::World& w) {
 
   SceneObject& canvas = ui::AddCanvas(w);
   AddHud(w, canvas, pet);
-  const DeathMenuParts end = AddDeathMenu(w, canvas, {.resultName = "totalPointsText"});
+  DeathMenuDef endDef;
+  endDef.resultName = "totalPointsText";
+  const DeathMenuParts end = AddDeathMenu(w, canvas, endDef);
   end.menu.restartRun = [] {
     if (GameManager* manager = GameManager::instance.get()) manager->Reset();
   };

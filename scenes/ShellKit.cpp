@@ -28,8 +28,6 @@ engine::Handle<engine::AudioSource> AddSource(engine::World& w, engine::SceneObj
 }
 
 // The panel's layout on the 1080 x 1920 canvas; the card's parts are relative to its centre.
-constexpr Vec2 kCanvasCentre{540.0f, 960.0f};
-constexpr Vec2 kCanvasSize{1080.0f, 1920.0f};
 constexpr Vec2 kCardSize{880.0f, 1000.0f};
 constexpr Vec2 kTitleAt{0.0f, -360.0f};
 constexpr Vec2 kResultAt{0.0f, -170.0f};
@@ -81,8 +79,7 @@ MusicClass& AddMusicPlayer(engine::World& w) {
 }
 
 DeathMenuParts AddDeathMenu(engine::World& w, engine::SceneObject& canvas, DeathMenuDef def) {
-  engine::Image& shade =
-      ui::AddPanel(w, canvas, "theDeathScreen", kCanvasCentre, kCanvasSize, ui::palette::kShade);
+  engine::Image& shade = ui::AddShade(w, canvas, "theDeathScreen");
   engine::SceneObject& panel = shade.gameObject();
   auto* menu = panel.AddComponent<DeathMenu>();
   menu->gameSelect = shellkit::kGameSelect;

@@ -29,8 +29,8 @@ engine::SceneObject& AddShopBasics(engine::World& w, const ShopSceneDef& def) {
 
   engine::SceneObject& canvas = ui::AddCanvas(w);
   AddHeader(w, canvas, def);
-  ui::AddButton(w, canvas, "BackToMain", {.emoji = kHomeEmoji, .label = "Room"},
-                {540.0f, 1800.0f}, {420.0f, 150.0f}, [] {
+  ui::AddButton(w, canvas, "BackToMain", {.emoji = kHomeEmoji, .label = "Room"}, {540.0f, 1800.0f},
+                {420.0f, 150.0f}, [] {
                   if (ShopController* nav = ShopController::instance.get()) nav->BackToMain();
                 });
   return canvas;

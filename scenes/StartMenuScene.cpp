@@ -96,7 +96,8 @@ void AddAdoptionCard(engine::World& w, SceneObject& canvas) {
                                  .gameObject();
   auto* field = fieldObject.AddComponent<engine::InputField>();
   field->placeholder = "Type a name";
-  field->characterLimit = 14;
+  // As long as the status card has room for.
+  field->characterLimit = 12;
   auto* names = w.CreateObject("GetPetName").AddComponent<GetPetName>();
   names->petNameInput = field->self();
   field->onEndEdit.AddConfigured([names = names->self()](const std::string& name) {

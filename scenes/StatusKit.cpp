@@ -55,7 +55,7 @@ PetUIController& AddStatusPanel(engine::World& w, engine::SceneObject& parent, V
   const float rowHeight = (size.y - 40.0f) / 4.0f;
   const float top = -size.y / 2.0f + 20.0f + rowHeight / 2.0f;
   const float left = -size.x / 2.0f + 40.0f;
-  const Vec2 lineSize{size.x / 2.0f - 50.0f, rowHeight};
+  const Vec2 lineSize{size.x / 2.0f - 30.0f, rowHeight};
   const float lineX = left + lineSize.x / 2.0f;
   engine::Text* lines[4];
   const char* lineNames[] = {"nameText", "ageText", "weigthText", "healthText"};
@@ -63,7 +63,8 @@ PetUIController& AddStatusPanel(engine::World& w, engine::SceneObject& parent, V
     lines[row] = &AddLine(w, o, lineNames[row], {lineX, top + row * rowHeight}, lineSize);
   }
   lines[0]->bold = true;
-  lines[0]->fontSize = ui::type::kBody;
+  // Bold and a little larger, yet a twelve-letter name still fits on its line.
+  lines[0]->fontSize = 46.0f;
   panel->nameText = lines[0]->self();
   panel->ageText = lines[1]->self();
   panel->weigthText = lines[2]->self();

@@ -4,6 +4,7 @@
 
 #include "platform/view/Camera.h"
 #include "platform/view/Canvas.h"
+#include "platform/view/CanvasSize.h"
 #include "platform/view/RectTransform.h"
 #include "platform/view/Sprite.h"
 
@@ -57,6 +58,15 @@ engine::Image& AddPanel(engine::World& w, engine::SceneObject& parent, std::stri
                         engine::Vec2 center, engine::Vec2 size, engine::Color color) {
   auto* image = AddRect(w, parent, name, center, size).AddComponent<engine::Image>();
   image->sprite = Rounded(std::move(name));
+  image->color = color;
+  return *image;
+}
+
+engine::Image& AddShade(engine::World& w, engine::SceneObject& parent, std::string name,
+                        engine::Color color) {
+  auto* image = AddRect(w, parent, std::move(name), {engine::kCanvasWidth / 2.0f, engine::kCanvasHeight / 2.0f},
+                        {engine::kCanvasWidth, engine::kCanvasHeight})
+                    .AddComponent<engine::Image>();
   image->color = color;
   return *image;
 }

@@ -63,6 +63,11 @@ engine::Image& AddPanel(engine::World& w, engine::SceneObject& parent, std::stri
                         engine::Vec2 center, engine::Vec2 size,
                         engine::Color color = palette::kPanel);
 
+// A plain rectangle over the whole canvas, square to its corners, that dims what lies under
+// it and blocks taps to it: the backdrop of a menu or an end panel.
+engine::Image& AddShade(engine::World& w, engine::SceneObject& parent, std::string name,
+                        engine::Color color = palette::kShade);
+
 // A picture of one emoji, which lets taps through.
 engine::Image& AddEmojiImage(engine::World& w, engine::SceneObject& parent, std::string name,
                              std::string emoji, engine::Vec2 center, engine::Vec2 size);

@@ -1,9 +1,9 @@
 #include "shell/MusicClass.h"
 
 #include "platform/core/Log.h"
-#include "shell/KeepFirstOnly.h"
+#include "shell/KeepFirst.h"
 
-void MusicClass::Awake() { KeepFirstOnly(*this, instance); }
+void MusicClass::Awake() { KeepFirst(instance, *this); }
 
 void MusicClass::Start() { PlayMainMusic(); }
 

@@ -25,6 +25,13 @@ engine::Text* CountLabel(const engine::SceneObject& row) {
   return parts.childCount() > 2 ? parts.GetChild(2).GetComponent<engine::Text>() : nullptr;
 }
 
+// The count label of a row built from a food's rowTemplate, which always has one.
+engine::Text& BuiltCountLabel(const engine::SceneObject& row) {
+  engine::Text* label = CountLabel(row);
+  assert(label && "ShopItem.rowTemplate: give the row a text label as its child 2");
+  return *label;
+}
+
 }  // namespace
 
 void DisplayInventory::Start() { CreateDisplay(); }
@@ -41,7 +48,7 @@ void DisplayInventory::CreateDisplay() {
         [panel = self(), item] {
           if (DisplayInventory* p = panel.get()) p->OnButtonClick(item);
         });
-    CountLabel(row)->text = "Num " + std::to_string(slot.amount);
+    BuiltCountLabel(row).text = "Num " + std::to_string(slot.amount);
     itemsDisplayed[item.get()] = row.handle();
   }
 }
@@ -51,7 +58,7 @@ void DisplayInventory::UpdateDisplay() {
   for (const InventorySlot& slot : inventory->Container) {
     const auto built = itemsDisplayed.find(slot.item.get());
     if (built == itemsDisplayed.end() || !built->second) continue;
-    CountLabel(*built->second)->text = "Num: " + std::to_string(slot.amount);
+    BuiltCountLabel(*built->second).text = "Num: " + std::to_string(slot.amount);
     relabelled = true;
   }
   if (!relabelled) return;

@@ -24,7 +24,7 @@ constexpr int kMenuOpenedSound = 4;
 struct Accessory {
   const char* tag;
   const OpenBuyMenu::Kind& kind;
-  engine::Sprite OpenBuyMenu::* picture;
+  engine::Sprite OpenBuyMenu::*picture;
   int number;
 };
 
@@ -95,6 +95,7 @@ void OpenBuyMenu::OpenMenu(const Kind& kind, const engine::Sprite& picture, int 
 }
 
 void OpenBuyMenu::Buy(const Kind& kind, int number) {
+  assert(buyMenu && "OpenBuyMenu: set `buyMenu` to the purchase menu");
   PetController& pet = PetOfScene();
   if (pet.money < kind.price) {
     PlaySound(kTooPoorSound);

@@ -38,14 +38,16 @@ engine::Json SerializableListString::ToJson() const {
 SerializableListString SerializableListString::FromJson(const engine::Json& root) {
   if (!root.IsObject()) throw NotARecord("the root is not an object");
   const engine::Json* list = root.Find("serializableList");
-  if (!list || !list->IsArray()) throw NotARecord("\"serializableList\" is missing or not an array");
+  if (!list || !list->IsArray())
+    throw NotARecord("\"serializableList\" is missing or not an array");
 
   SerializableListString record;
   for (size_t i = 0; i < list->items().size(); ++i) {
     const engine::Json& element = list->items()[i];
     if (!element.IsObject()) throw NotARecord("element " + std::to_string(i) + " is not an object");
     const engine::Json& name = Member(element, "name", i);
-    if (!name.IsString()) throw NotARecord("\"name\" of element " + std::to_string(i) + " is not a string");
+    if (!name.IsString())
+      throw NotARecord("\"name\" of element " + std::to_string(i) + " is not a string");
     record.serializableList.push_back({name.AsString(), Count(Member(element, "count", i), i)});
   }
   return record;

@@ -47,10 +47,9 @@ void Shop::PopulateShop() {
     engine::Transform& parts = row.transform();
     parts.GetChild(0).GetComponent<engine::Image>()->sprite = item->sprite;
     parts.GetChild(1).GetComponent<engine::Text>()->text = "$:" + item->cost;
-    parts.GetChild(2).GetComponent<engine::Button>()->onClick.AddListener(
-        [shop = self(), item] {
-          if (Shop* s = shop.get()) s->OnButtonClick(item);
-        });
+    parts.GetChild(2).GetComponent<engine::Button>()->onClick.AddListener([shop = self(), item] {
+      if (Shop* s = shop.get()) s->OnButtonClick(item);
+    });
   }
 }
 

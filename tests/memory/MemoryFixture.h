@@ -151,7 +151,9 @@ class MemoryTest : public ::testing::Test {
 
   engine::AudioSource& Sound(int index) { return *audio->soundEffects[static_cast<size_t>(index)]; }
 
-  std::string Label(const char* name) { return world->Find(name)->GetComponent<engine::Text>()->text; }
+  std::string Label(const char* name) {
+    return world->Find(name)->GetComponent<engine::Text>()->text;
+  }
   std::string PointsText() { return timer->pointsText->text; }
 
   // From the second tap of a try to the next try: a pair, a miss (and a little over).

@@ -12,7 +12,7 @@ class CoinTest : public RunnerTest {};
 
 TEST_F(CoinTest, OnlyThePlayerCollectsAndEachCoinPaysScoreAndMoney) {
   MakeFloor(-10.0f, 40.0f);
-  MakeSounds();
+  AudioManager& sounds = MakeSounds();
   PetController& life = MakePetLife(100);
   PlayPetController& pet = MakePet();
   const Templates t = MakeTemplates();
@@ -32,6 +32,7 @@ TEST_F(CoinTest, OnlyThePlayerCollectsAndEachCoinPaysScoreAndMoney) {
   EXPECT_EQ(pet.score, 10);
   EXPECT_EQ(TextOf("scoreText"), "Score: 10");
   EXPECT_EQ(life.money, 110);
+  EXPECT_TRUE(sounds.soundEffects[1]->isPlaying());
   EXPECT_TRUE(passed.activeSelf());
   EXPECT_LT(crate.transform().position().y, 1.0f);
   // Collected coins are handed back for reuse.

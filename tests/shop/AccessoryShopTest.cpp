@@ -14,7 +14,7 @@ namespace {
 
 struct Accessory {
   const char* tag;
-  engine::Sprite OpenBuyMenu::* picture;
+  engine::Sprite OpenBuyMenu::*picture;
   const char* pictureName;
   const char* key;
   int number;
@@ -48,8 +48,8 @@ class AccessoryShopTest : public ShopWorld {
     engine::SceneObject& buyMenu = world->CreateObject("buyMenu", canvas);
     shop = world->CreateObject("OpenBuyMenu").AddComponent<OpenBuyMenu>();
     shop->buyMenu = engine::HandleTo(buyMenu.AddComponent<engine::Image>());
-    shop->itemMenuImage =
-        engine::HandleTo(world->CreateObject("itemMenuImage", &buyMenu).AddComponent<engine::Image>());
+    shop->itemMenuImage = engine::HandleTo(
+        world->CreateObject("itemMenuImage", &buyMenu).AddComponent<engine::Image>());
     shop->priceText =
         engine::HandleTo(world->CreateObject("priceText", &buyMenu).AddComponent<engine::Text>());
     shop->buyButton =

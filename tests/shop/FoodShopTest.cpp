@@ -99,7 +99,8 @@ TEST_F(FoodShopTest, ATapThatFailsIsLoggedByTheEngine) {
   engine::SceneObject& buy = Row("Odd").GetChild(2);
   buy.AddComponent<engine::RectTransform>()->size = {200.0f, 200.0f};
   TapNamed("Buy");
-  EXPECT_TRUE(engine::Log::Contains("the price \"ten\" is not a whole number", engine::LogLevel::Error));
+  EXPECT_TRUE(
+      engine::Log::Contains("the price \"ten\" is not a whole number", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST_F(InventorySaverTest, EmptySlotsAndOrderSurviveARoundTrip) {
   inventory->AddItem(b, 0);
   inventory->AddItem(a, 2);
   SaveNow(saver);
-  EXPECT_NE(ReadFile(SavePath())->find("\"name\": \"B\",\n\t\t\t\"count\": 0\n"), std::string::npos);
+  EXPECT_NE(ReadFile(SavePath())->find("\"name\": \"B\",\n\t\t\t\"count\": 0\n"),
+            std::string::npos);
 
   inventory->Container.clear();
   saver.gameObject().SetActive(true);
@@ -99,7 +100,8 @@ TEST_F(InventorySaverTest, LinesOfOneNameBecomeOneSlot) {
 
 TEST_F(InventorySaverTest, UnknownNamesAreLoggedAndDropped) {
   AddFood("Apple");
-  WriteSaveFile(R"({"serializableList": [{"name": "apple", "count": 2}, {"name": "Apple", "count": 1},
+  WriteSaveFile(
+      R"({"serializableList": [{"name": "apple", "count": 2}, {"name": "Apple", "count": 1},
                    {"name": "Pear", "count": 4}]})");
   InventorySaver& saver = AddSaver();
   EXPECT_EQ(Slots(*inventory), "Apple:1");

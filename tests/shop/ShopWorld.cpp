@@ -44,7 +44,8 @@ void AddSounds(engine::World& w) {
   engine::SceneObject& player = w.CreateObject("AudioManager");
   auto* audio = player.AddComponent<AudioManager>();
   for (int i = 0; i < kSoundEffects; ++i) {
-    auto* source = w.CreateObject("sfx" + std::to_string(i), &player).AddComponent<engine::AudioSource>();
+    auto* source =
+        w.CreateObject("sfx" + std::to_string(i), &player).AddComponent<engine::AudioSource>();
     source->clip = longClip;
     audio->soundEffects.push_back(engine::HandleTo(source));
   }
