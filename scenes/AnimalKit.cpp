@@ -43,11 +43,13 @@ SceneObject& AddPart(engine::World& w, SceneObject& parent, const char* name, Ve
 }
 
 std::vector<engine::Handle<SceneObject>> AddAnimals(engine::World& w, SceneObject& pet,
-                                                    const Animal (&animals)[3], float side) {
+                                                    const Animal (&animals)[3], const char* kind,
+                                                    float side) {
   std::vector<engine::Handle<SceneObject>> handles;
   for (const Animal& a : animals) {
     SceneObject& o =
         AddPart(w, pet, a.name, {0.0f, 0.0f}, art::Emoji(a.emoji), {side, side}, kPetOrder);
+    o.tag = kind;
     o.SetActive(false);
     handles.push_back(o.handle());
   }
@@ -102,8 +104,8 @@ void DrawBed(engine::World& w, SceneObject& o, engine::Color color, int order) {
 ChoosePet& AddAdoptedAnimal(engine::World& w, SceneObject& pet, SceneObject* loadingScreen,
                             float side) {
   auto* choose = w.CreateObject("ChoosePet").AddComponent<ChoosePet>();
-  choose->pets = AddAnimals(w, pet, kDogs, side);
-  choose->cats = AddAnimals(w, pet, kCats, side);
+  choose->pets = AddAnimals(w, pet, kDogs, "PetKind", side);
+  choose->cats = AddAnimals(w, pet, kCats, "CatKind", side);
   if (loadingScreen)
     choose->loadingScreen = engine::HandleTo(loadingScreen->GetComponent<engine::Image>());
   return *choose;

@@ -13,7 +13,8 @@ class FirstMeetBasket;
 
 // "ChoosePet" with the animals as hidden children of `pet` (the "Pet" object of the pet
 // life), `side` units across before the pet's scale: the pet kind "Dog", "Poodle", "Puppy"
-// and the cat kind "Cat", "Black Cat", "Kitten". `loadingScreen` is the object shown after an
+// (tagged "PetKind") and the cat kind "Cat", "Black Cat", "Kitten" (tagged "CatKind").
+// `loadingScreen` is the object shown after an
 // adoption, if any.
 ChoosePet& AddAdoptedAnimal(engine::World& w, engine::SceneObject& pet,
                             engine::SceneObject* loadingScreen = nullptr, float side = 1.0f);
