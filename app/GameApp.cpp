@@ -47,6 +47,7 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
   std::string whyNot = "no data folder was found";
   if (!folder.empty() && engine::DataFolder::Prepare(folder, &whyNot)) {
     p.dataFolder = folder;
+    engine::DataFolder::SetCurrent(folder);
     p.logFile = std::make_unique<engine::LogFile>(folder + kLogFileName);
     engine::Log::SetSink(p.logFile.get());
     p.store = engine::PreferencesStore::Open(folder + kStoreFileName);
@@ -54,6 +55,7 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
     engine::Log::Error("data folder \"" + folder + "\" cannot be used (" + whyNot +
                        "); the game runs on an in-memory store and nothing it saves will last");
     p.store = engine::PreferencesStore::OpenInMemory();
+    engine::DataFolder::SetCurrent("");
   }
   p.store->MakeCurrent();
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -52,5 +53,16 @@ bool DataFolder::Prepare(const std::string& path, std::string* whyNot) {
   if (!wrote) return Fail(whyNot, std::string("cannot write in it: ") + std::strerror(writeError));
   return true;
 }
+
+namespace {
+std::string& CurrentFolder() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+const std::string& DataFolder::Current() { return CurrentFolder(); }
+
+void DataFolder::SetCurrent(std::string path) { CurrentFolder() = std::move(path); }
 
 }  // namespace engine

@@ -18,6 +18,12 @@ class DataFolder {
   // Creates the folder and its parents, then proves it writable by making and removing a probe
   // file. On failure returns false and puts the reason in `whyNot` (when given).
   static bool Prepare(const std::string& path, std::string* whyNot);
+
+  // The folder this run keeps its files in, without a trailing slash, so callers append
+  // "/name"; empty while the game runs on an in-memory store and keeps no file. The app sets it
+  // at launch, once the folder is prepared. Main thread only.
+  static const std::string& Current();
+  static void SetCurrent(std::string path);
 };
 
 }  // namespace engine

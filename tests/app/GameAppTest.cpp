@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/store/DataFolder.h"
 #include "platform/store/Prefs.h"
 #include "tests/app/DemoScenes.h"
 
@@ -24,6 +25,7 @@ TEST(GameApp, AnUnusableDataFolderRunsOnAnInMemoryStoreWithOneErrorLine) {
     EXPECT_EQ(engine::Log::ErrorCount(), 1);
     EXPECT_TRUE(engine::Log::Contains("in-memory store", engine::LogLevel::Error));
     EXPECT_TRUE(app.dataFolder().empty());
+    EXPECT_TRUE(engine::DataFolder::Current().empty());
     app.Start();
     app.Frame(1.0f / 60.0f);
     EXPECT_GE(engine::Prefs::GetInt("frames"), 1);
@@ -32,6 +34,16 @@ TEST(GameApp, AnUnusableDataFolderRunsOnAnInMemoryStoreWithOneErrorLine) {
   EXPECT_EQ(engine::Log::ErrorCount(), 1);
   std::filesystem::remove_all(blocker);
   engine::Log::SetEcho(true);
+}
+
+// Game code finds its files through the folder the app chose.
+TEST(GameApp, TellsGameCodeWhichDataFolderItUses) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "petgame-data-folder";
+  std::filesystem::remove_all(folder);
+  GameApp app({.dataDir = folder.string() + "/", .headless = true}, DemoScenes());
+  EXPECT_EQ(engine::DataFolder::Current(), folder.string());
+  EXPECT_EQ(app.dataFolder(), folder.string());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
