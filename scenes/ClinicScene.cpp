@@ -30,8 +30,6 @@ constexpr int kFurnitureOrder = -10;
 constexpr int kPetOrder = 10;
 
 constexpr float kFloorLine = -1.25f;
-constexpr Vec2 kWindowAt{0.0f, 1.2f};
-constexpr Vec2 kWindowSize{5.7f, 1.5f};
 constexpr Vec2 kTableAt{0.45f, -0.55f};
 constexpr Vec2 kPetAt{0.45f, 0.3f};
 constexpr float kPetScale = 2.0f;
@@ -41,13 +39,8 @@ constexpr engine::Color kTile{0.78f, 0.90f, 0.91f, 1.0f};
 constexpr engine::Color kFloor{0.80f, 0.84f, 0.88f, 1.0f};
 constexpr engine::Color kTable{0.96f, 0.97f, 1.0f, 1.0f};
 constexpr engine::Color kTableLeg{0.55f, 0.60f, 0.68f, 1.0f};
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Canvas.
-constexpr Vec2 kCoinsAt{200.0f, 85.0f};
-constexpr Vec2 kCoinsSize{340.0f, 110.0f};
-constexpr Vec2 kHealthAt{860.0f, 85.0f};
-constexpr Vec2 kHealthSize{360.0f, 110.0f};
 constexpr Vec2 kTitleAt{540.0f, 250.0f};
 constexpr Vec2 kCardAt{540.0f, 1560.0f};
 constexpr Vec2 kCardSize{980.0f, 620.0f};
@@ -64,7 +57,7 @@ void AddExamRoom(engine::World& w) {
   art::AddPicture(w, nullptr, "floor", art::Shape(SpriteShape::Rect, kFloor),
                   {0.0f, (kFloorLine - 5.0f) / 2.0f}, {6.0f, 5.0f + kFloorLine}, kWallOrder + 2);
 
-  AddSkyWindow(w, {.center = kWindowAt, .size = kWindowSize});
+  AddSkyWindow(w);
 
   art::AddPicture(w, nullptr, "sign", art::Emoji(kClinicEmoji), {1.95f, -0.2f}, {0.9f, 0.9f},
                   kFurnitureOrder);
@@ -114,8 +107,9 @@ void BuildClinic(engine::World& w) {
   AddAdoptedAnimal(w, life.pet);
 
   SceneObject& canvas = ui::AddCanvas(w);
-  AddCoins(w, canvas, kCoinsAt, kCoinsSize);
-  SceneObject& health = ui::AddPanel(w, canvas, "health", kHealthAt, kHealthSize).gameObject();
+  AddCoins(w, canvas, kTopBar.coinsAt, kTopBar.coinsSize);
+  SceneObject& health =
+      ui::AddPanel(w, canvas, "health", kTopBar.badgeAt, kTopBar.badgeSize).gameObject();
   ui::AddLabel(w, health, "healthLabel", "Health", {-50.0f, 0.0f}, {200.0f, 100.0f},
                ui::type::kBody);
   AddHealthFace(w, health, {110.0f, 0.0f}, 90.0f);

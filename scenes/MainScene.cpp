@@ -47,10 +47,10 @@ constexpr int kBasketOrder = 20;
 
 // The wall runs from under the status card down to the floor line.
 constexpr float kFloorLine = -1.45f;
-constexpr Vec2 kWindowAt{0.0f, 1.2f};
-constexpr Vec2 kWindowSize{5.7f, 1.5f};
+// The window on the day or the night, across the wall.
+constexpr SkyWindowDef kWindow;
 constexpr Vec2 kPetAt{0.0f, -0.75f};
-// The adopted animal's picture and tap area, before its size by age (1.3 to 2.2).
+// The adopted animal's picture and tap area, before its size by age (1.4 to 2.2).
 constexpr float kPetPicture = 1.35f;
 constexpr Vec2 kWaterBowlAt{1.95f, -2.15f};
 constexpr Vec2 kPoopAt{0.95f, -2.25f};
@@ -93,12 +93,9 @@ constexpr Wallpaper kWallpapers[] = {
 };
 
 // --- The screen (canvas pixels) -------------------------------------------------------------
-constexpr Vec2 kCoinsAt{200.0f, 85.0f};
-constexpr Vec2 kCoinsSize{340.0f, 110.0f};
-constexpr Vec2 kHeartsAt{860.0f, 85.0f};
-constexpr Vec2 kHeartsSize{360.0f, 110.0f};
-constexpr Vec2 kStatusAt{540.0f, 345.0f};
-constexpr Vec2 kStatusSize{1030.0f, 360.0f};
+// The status card fills the wall over the window.
+constexpr Vec2 kStatusAt{540.0f, 355.0f};
+constexpr Vec2 kStatusSize{1030.0f, 380.0f};
 // The care row over the floor, and the ways out along the bottom.
 constexpr float kCareRowY = 1540.0f;
 constexpr Vec2 kToiletAt{430.0f, kCareRowY};
@@ -124,10 +121,10 @@ engine::SpriteRenderer& AddWallpaper(engine::World& w, const Wallpaper& paper) {
   const float localFloor = -wallHeight / 2.0f;
   art::AddPicture(w, &o, "rug", art::Shape(SpriteShape::Circle, paper.rug),
                   {kPetAt.x, localFloor - 0.75f}, {3.6f, 0.95f}, kRugOrder);
-  const float windowY = kWindowAt.y - (kFloorLine + wallHeight / 2.0f);
+  const float windowY = kWindow.center.y - (kFloorLine + wallHeight / 2.0f);
   for (float side : {-1.0f, 1.0f}) {
     art::AddPicture(w, &o, "curtain", art::Shape(SpriteShape::RoundedRect, paper.curtain),
-                    {side * 2.55f, windowY - 0.1f}, {0.6f, kWindowSize.y + 0.5f}, kCurtainOrder);
+                    {side * 2.55f, windowY - 0.1f}, {0.6f, kWindow.size.y + 0.5f}, kCurtainOrder);
   }
   art::AddPicture(w, &o, "wallThing", art::Emoji(paper.wallThing), {1.75f, localFloor + 1.3f},
                   {0.75f, 0.75f}, kWallThingOrder);
@@ -172,8 +169,8 @@ void AddNavButton(engine::World& w, SceneObject& canvas, const char* name, const
 
 void AddScreen(engine::World& w) {
   SceneObject& canvas = ui::AddCanvas(w);
-  AddCoins(w, canvas, kCoinsAt, kCoinsSize);
-  AddHearts(w, canvas, kHeartsAt, kHeartsSize);
+  AddCoins(w, canvas, kTopBar.coinsAt, kTopBar.coinsSize);
+  AddHearts(w, canvas, kTopBar.badgeAt, kTopBar.badgeSize);
   AddStatusPanel(w, canvas, kStatusAt, kStatusSize);
 
   AddRoomLamp(w, canvas, {.switchCenter = {170.0f, kCareRowY}});
@@ -196,7 +193,7 @@ void BuildMainScene(engine::World& w) {
   AddAudioManager(w, shellkit::kRoomSounds);
   ui::AddCamera(w, 5.0f, kFloor);
   AddRoom(w);
-  AddSkyWindow(w, {.center = kWindowAt, .size = kWindowSize});
+  AddSkyWindow(w, kWindow);
   AddCloud(w, kCloudAcrossTheWindow);
   AddPetAndCare(w);
   AddScreen(w);

@@ -1,5 +1,7 @@
 #include "scenes/StartMenuScene.h"
 
+#include <string>
+
 #include "pet/ChoosePet.h"
 #include "pet/GetPetName.h"
 #include "platform/view/Image.h"
@@ -44,11 +46,15 @@ constexpr engine::Color kNightSky{0.16f, 0.20f, 0.42f, 1.0f};
 constexpr engine::Color kHill{0.52f, 0.80f, 0.42f, 1.0f};
 constexpr engine::Color kFarHill{0.62f, 0.86f, 0.50f, 1.0f};
 constexpr engine::Color kWelcome{1.0f, 0.95f, 0.86f, 1.0f};
+constexpr engine::Color kHint{0.24f, 0.16f, 0.13f, 0.6f};
 
 // Canvas: the title over the sky, the adoption card at the bottom.
 constexpr Vec2 kTitleAt{540.0f, 230.0f};
 constexpr Vec2 kCardAt{540.0f, 1530.0f};
 constexpr Vec2 kCardSize{980.0f, 720.0f};
+
+// The most letters a name may have: as many as the status card's name line holds.
+constexpr int kNameLetters = 12;
 
 void AddLandscape(engine::World& w) {
   engine::SpriteRenderer& day =
@@ -96,8 +102,10 @@ void AddAdoptionCard(engine::World& w, SceneObject& canvas) {
                                  .gameObject();
   auto* field = fieldObject.AddComponent<engine::InputField>();
   field->placeholder = "Type a name";
-  // As long as the status card has room for.
-  field->characterLimit = 12;
+  field->characterLimit = kNameLetters;
+  // The limit is shown under the field, so that a longer name is not cut short unannounced.
+  ui::AddLabel(w, card, "nameLimit", "Up to " + std::to_string(kNameLetters) + " letters",
+               {0.0f, -60.0f}, {820.0f, 60.0f}, 36.0f, kHint);
   auto* names = w.CreateObject("GetPetName").AddComponent<GetPetName>();
   names->petNameInput = field->self();
   field->onEndEdit.AddConfigured([names = names->self()](const std::string& name) {

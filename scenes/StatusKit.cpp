@@ -1,5 +1,6 @@
 #include "scenes/StatusKit.h"
 
+#include <algorithm>
 #include <string>
 
 #include "pet/FriendlyHeartsController.h"
@@ -51,26 +52,30 @@ PetUIController& AddStatusPanel(engine::World& w, engine::SceneObject& parent, V
   engine::SceneObject& o = card.gameObject();
   auto* panel = w.CreateObject("PetUIController", &o).AddComponent<PetUIController>();
 
-  // Four rows; the text lines fill the left half, the bars the right.
-  const float rowHeight = (size.y - 40.0f) / 4.0f;
-  const float top = -size.y / 2.0f + 20.0f + rowHeight / 2.0f;
+  // The name heads the card across its whole width, so that a twelve-letter name of wide
+  // letters still fits on one line. Under it the other three lines fill the left half and the
+  // four bars the right, each column spread over the same height.
+  const float pad = 20.0f;
   const float left = -size.x / 2.0f + 40.0f;
-  const Vec2 lineSize{size.x / 2.0f - 30.0f, rowHeight};
+  // Five rows of one height: the name's, then the four bars'.
+  const float rowHeight = (size.y - 2.0f * pad) / 5.0f;
+  const float bodyTop = -size.y / 2.0f + pad + rowHeight;
+  const float bodyHeight = 4.0f * rowHeight;
+  engine::Text& name =
+      AddLine(w, o, "nameText", {0.0f, bodyTop - rowHeight / 2.0f}, {size.x - 80.0f, rowHeight});
+  name.bold = true;
+  name.fontSize = 46.0f;
+  panel->nameText = name.self();
+
+  const float lineHeight = bodyHeight / 3.0f;
+  const Vec2 lineSize{size.x / 2.0f - 30.0f, lineHeight};
   const float lineX = left + lineSize.x / 2.0f;
-  engine::Text* lines[4];
-  const char* lineNames[] = {"nameText", "ageText", "weigthText", "healthText"};
-  for (int row = 0; row < 4; ++row) {
-    lines[row] = &AddLine(w, o, lineNames[row], {lineX, top + row * rowHeight}, lineSize);
-  }
-  lines[0]->bold = true;
-  // Bold and a little larger, yet a twelve-letter name still fits on its line.
-  lines[0]->fontSize = 46.0f;
-  panel->nameText = lines[0]->self();
-  panel->ageText = lines[1]->self();
-  panel->weigthText = lines[2]->self();
-  panel->healthText = lines[3]->self();
+  const auto lineY = [&](int row) { return bodyTop + (row + 0.5f) * lineHeight; };
+  panel->ageText = AddLine(w, o, "ageText", {lineX, lineY(0)}, lineSize).self();
+  panel->weigthText = AddLine(w, o, "weigthText", {lineX, lineY(1)}, lineSize).self();
+  panel->healthText = AddLine(w, o, "healthText", {lineX, lineY(2)}, lineSize).self();
   // The face stands right after "Health: ".
-  AddHealthFace(w, o, {left + 185.0f, top + 3 * rowHeight}, rowHeight * 0.85f);
+  AddHealthFace(w, o, {left + 185.0f, lineY(2)}, rowHeight * 0.9f);
 
   struct Need {
     const char* name;
@@ -87,7 +92,7 @@ PetUIController& AddStatusPanel(engine::World& w, engine::SceneObject& parent, V
   const float barWidth = size.x / 2.0f - 40.0f - barLeft;
   engine::Image* bars[4];
   for (int row = 0; row < 4; ++row) {
-    const float y = top + row * rowHeight;
+    const float y = bodyTop + (row + 0.5f) * rowHeight;
     ui::AddEmojiImage(w, o, std::string(needs[row].name) + " icon", needs[row].emoji, {iconX, y},
                       {iconSide, iconSide});
     bars[row] = &ui::AddBar(w, o, needs[row].name, {barLeft + barWidth / 2.0f, y},

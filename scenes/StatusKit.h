@@ -12,9 +12,19 @@ class PetUIController;
 // The pet's state on screen: the status panel, the coin count, the health face and the
 // friendship hearts. Positions and sizes are canvas pixels, local to `parent`.
 
-// "PetUIController" on a cream card: the lines "nameText", "ageText", "weigthText" and
-// "healthText" on the left, with the health face after "Health: "; the bars "foodBar",
-// "happinessBar", "bathroomBar" and "energyBar" on the right, each with its emoji.
+// The top of the room and of the clinic, the same in both so that the coins stay put between
+// them: the coin count at the left, a badge (the hearts, the health) at the right.
+struct TopBar {
+  engine::Vec2 coinsAt{200.0f, 85.0f};
+  engine::Vec2 coinsSize{340.0f, 110.0f};
+  engine::Vec2 badgeAt{860.0f, 85.0f};
+  engine::Vec2 badgeSize{360.0f, 110.0f};
+};
+inline constexpr TopBar kTopBar;
+
+// "PetUIController" on a cream card: "nameText" across its top, then the lines "ageText",
+// "weigthText" and "healthText" on the left, with the health face after "Health: "; the bars
+// "foodBar", "happinessBar", "bathroomBar" and "energyBar" on the right, each with its emoji.
 PetUIController& AddStatusPanel(engine::World& w, engine::SceneObject& parent, engine::Vec2 center,
                                 engine::Vec2 size);
 
