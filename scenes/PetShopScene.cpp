@@ -41,8 +41,8 @@ Vec2 WorldAt(Vec2 canvasPx) {
 
 // The shelves, canvas pixels: three columns, a heading over each kind.
 constexpr float kColumns[] = {230.0f, 540.0f, 850.0f};
-constexpr float kTileSide = 168.0f;
-constexpr float kBedTileSide = 230.0f;
+constexpr float kTileSide = 160.0f;
+constexpr float kBedTileSide = 200.0f;
 
 struct Design {
   const char* tag;
@@ -77,13 +77,13 @@ constexpr Design kDesigns[] = {
 };
 
 // Heights of the shelf rows and of the headings over the kinds, canvas pixels.
-constexpr float kRowY[] = {480.0f, 700.0f, 970.0f, 1190.0f, 1470.0f};
+constexpr float kRowY[] = {505.0f, 715.0f, 1025.0f, 1235.0f, 1565.0f};
 struct Heading {
   const char* text;
   float y;
 };
 constexpr Heading kHeadings[] = {
-    {"Bowls  500$", 370.0f}, {"Balls  250$", 860.0f}, {"Beds  1000$", 1330.0f}};
+    {"Bowls  500$", 372.0f}, {"Balls  250$", 895.0f}, {"Beds  1000$", 1415.0f}};
 
 Sprite PictureOf(const Design& d) {
   return {.name = d.tag, .emoji = d.emoji, .shape = engine::SpriteShape::None, .tint = d.tint};

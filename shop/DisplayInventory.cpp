@@ -54,15 +54,17 @@ void DisplayInventory::CreateDisplay() {
 }
 
 void DisplayInventory::UpdateDisplay() {
-  bool relabelled = false;
   for (const InventorySlot& slot : inventory->Container) {
     const auto built = itemsDisplayed.find(slot.item.get());
     if (built == itemsDisplayed.end() || !built->second) continue;
     BuiltCountLabel(*built->second).text = "Num: " + std::to_string(slot.amount);
-    relabelled = true;
+    DestroyEmptyRows();
   }
-  if (!relabelled) return;
-  // Destroying waits for the end of the frame, so the children stay put while we walk them.
+}
+
+void DisplayInventory::DestroyEmptyRows() {
+  // Destroying waits for the end of the frame, so the children stay put while we walk them,
+  // and a row already doomed this frame is seen (and logged) again by the next slot's sweep.
   for (engine::SceneObject* row : itemsContainer->transform().children()) {
     const engine::Text* label = CountLabel(*row);
     if (label && label->text == kEmptyRowLabel) {

@@ -12,8 +12,9 @@
 //
 //   Start (first time shown): CreateDisplay builds a row per slot from its food's rowTemplate,
 //     named after the food, labelled "Num " and the count
-//   every frame while shown: UpdateDisplay relabels each built row "Num: " and the count, then
-//     destroys every row whose label reads exactly "Num: 0" (logging "destruir")
+//   every frame while shown: UpdateDisplay relabels each built row "Num: " and the count, and
+//     after each relabel sweeps the rows, destroying every one whose label reads exactly
+//     "Num: 0" (logging "destruir" each time the sweep meets it)
 //
 // The first relabel runs in the same frame as the build, before anything is drawn, so a row
 // for an empty slot is never seen. Rows are built only once: food added later, or a slot
@@ -41,4 +42,7 @@ class DisplayInventory : public engine::Behaviour<DisplayInventory> {
 
   void Start() override;
   void Update() override;
+
+ private:
+  void DestroyEmptyRows();
 };

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
 #include "platform/store/JsonReader.h"
 #include "platform/store/JsonWriter.h"
-#include "platform/store/PreferencesStore.h"
 
 namespace {
 
@@ -25,13 +25,8 @@ namespace {
 }  // namespace
 
 std::string InventorySaver::SaveFilePath() {
-  // The store keeps its database in the data folder, so its folder is the data folder.
-  const engine::PreferencesStore* store = engine::PreferencesStore::Current();
-  if (!store) return "";
-  const std::string& database = store->filePath();
-  const size_t slash = database.rfind('/');
-  if (slash == std::string::npos) return "";
-  return database.substr(0, slash) + kFileName;
+  const std::string& folder = engine::DataFolder::Current();
+  return folder.empty() ? "" : folder + kFileName;
 }
 
 void InventorySaver::BuildSaveData() {

@@ -57,17 +57,22 @@ TEST_F(InventoryPanelTest, RowsAreBuiltThenRelabelledBeforeTheyAreDrawn) {
   EXPECT_EQ(Label("B"), "Num: 1");
 }
 
-TEST_F(InventoryPanelTest, FirstFrameBuildsAndHidesAnEmptySlotsRow) {
+TEST_F(InventoryPanelTest, FirstFrameBuildsAndHidesEmptySlotsRows) {
   const auto a = AddFood("A");
   const auto b = AddFood("B");
+  const auto c = AddFood("C");
   inventory->AddItem(a, 0);
   inventory->AddItem(b, 2);
+  inventory->AddItem(c, 0);
   AddPanel();
   Frame();
   EXPECT_EQ(Row("A"), nullptr);
+  EXPECT_EQ(Row("C"), nullptr);
   EXPECT_EQ(Label("B"), "Num: 2");
-  EXPECT_EQ(DestroyLines(), 1);
-  EXPECT_EQ(Slots(*inventory), "A:0 B:2");
+  // Every relabel is followed by a sweep of the rows, which meets a row doomed earlier in the
+  // frame again: A after each of the three slots, C (built "Num 0") only after its own.
+  EXPECT_EQ(DestroyLines(), 4);
+  EXPECT_EQ(Slots(*inventory), "A:0 B:2 C:0");
 }
 
 TEST_F(InventoryPanelTest, FeedingTheLastUnitRemovesTheRowNotTheSlot) {

@@ -12,6 +12,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/store/DataFolder.h"
 #include "platform/view/Button.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Canvas.h"
@@ -77,6 +78,7 @@ void ShopWorld::SetUp() {
   std::filesystem::create_directories(folder);
   store = engine::PreferencesStore::Open(folder + "/prefs.db");
   store->MakeCurrent();
+  engine::DataFolder::SetCurrent(folder);
 
   world = std::make_unique<engine::World>();
   world->AddSubsystem(&physics);
@@ -101,6 +103,7 @@ void ShopWorld::TearDown() {
   world->RemoveSubsystem(&physics);
   world.reset();
   store.reset();
+  engine::DataFolder::SetCurrent("");
   std::filesystem::remove_all(folder);
   engine::Input::Reset();
   engine::Log::SetEcho(true);
