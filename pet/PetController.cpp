@@ -254,11 +254,19 @@ void PetController::CatchUp() {
     bowl->EmptyBowl();
 
   if (LightController* lamp = LightController::instance.get()) {
-    // A lit lamp keeps the pet awake, a dark room lets it rest. Both bounds hold either way,
-    // so that a clock set back cannot push the energy out of 0..100 either.
+    // A lit lamp keeps the pet awake, a dark room lets it rest.
     const engine::Toggle* toggle = lamp->toggleLight.get();
-    const double perHour = toggle && toggle->isOn() ? -kEnergyPerHourAway : kEnergyPerHourAway;
-    _energy = std::clamp(_energy + static_cast<float>(hours * perHour), 0.0f, kFull);
+    if (toggle && toggle->isOn()) {
+      _energy -= static_cast<float>(hours * kEnergyPerHourAway);
+      if (_energy < 0.0f) _energy = 0.0f;
+    } else {
+      _energy += static_cast<float>(hours * kEnergyPerHourAway);
+      if (_energy > kFull) _energy = kFull;
+    }
+    // A clock set back runs this backwards, past the bound the lamp does not guard: keep the
+    // energy within 0..100 then. Forwards each lamp guards its own bound only, so a pet left a
+    // little below 0 by the hourly decay climbs back from there in the dark.
+    if (hours < 0.0) _energy = std::clamp(_energy, 0.0f, kFull);
   }
 
   UpdateDevice();

@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/view/Animator.h"
 #include "platform/view/SpriteRenderer.h"
+#include "scenes/FoodCatalogue.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -82,6 +83,8 @@ PetLife AddPetLife(engine::World& w, const PetLifeDef& def) {
   controller->happinessTicketRate = petkit::kHappinessPerGameHour;
   controller->bathroomTicketRate = petkit::kBathroomPerGameHour;
   controller->energyTicketRate = petkit::kEnergyPerGameHour;
+  // The run's one food inventory, whichever scene the pet is in.
+  controller->inventory = FoodCatalogue(w).inventory;
   if (def.shown) {
     AddPetMotions(*pet.AddComponent<engine::Animator>());
     pet.AddComponent<engine::BoxCollider2D>()->size = {petkit::kPetPictureUnits,

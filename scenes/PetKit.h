@@ -45,12 +45,12 @@ struct PetLife {
   PetController& controller;
 };
 
-// Adds the pet "Pet", the game clock "TimeManager" and the death component "RIPController"
-// with its grave, drawn over the pet.
+// Adds the pet "Pet", linked to the run's one food inventory, the game clock "TimeManager" and
+// the death component "RIPController" with its grave, drawn over the pet.
 PetLife AddPetLife(engine::World& w, const PetLifeDef& def = {});
 
-// The poop component "PoopController": poops appear at `location` (world units); `fade` is the
-// pet's animator, faded when it goes to the toilet. The poop template survives scene changes
+// The poop component "PoopController": poops appear at `location` (world units); the animator
+// of `pet` fades it out when it goes to the toilet. The poop template survives scene changes
 // and is made once per run: later rooms reuse it, so templates do not pile up.
 PoopController& AddPoop(engine::World& w, engine::Vec2 location, engine::SceneObject& pet);
 

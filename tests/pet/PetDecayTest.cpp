@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "pet/PetController.h"
 #include "pet/PoopController.h"
 #include "pet/TimeManager.h"
@@ -53,6 +55,32 @@ TEST_F(Decay, EachNeedFallsOncePerHourAndMayEndBelowZero) {
   NextTick();
   EXPECT_FLOAT_EQ(pet()._hunger, -2.0f);
   EXPECT_FLOAT_EQ(pet()._happiness, 60.0f);
+}
+
+TEST_F(Decay, OneTickPerCycleWhicheverUpdatesFirst) {
+  for (bool clockFirst : {true, false}) {
+    SCOPED_TRACE(clockFirst ? "clock first" : "pet first");
+    TimeManager::gameHourTimer = 0.0f;
+    scene = [clockFirst](engine::World& w) {
+      pettest::AddPet(w, {.hourLength = kHour, .rate = 5, .clockFirst = clockFirst});
+    };
+    Open("Clinic");
+    Frame(kStep);
+    pet()._hunger = 100.0f;
+    std::vector<int> tickFrames;
+    for (int frame = 0; frame < 31; ++frame) {
+      const float before = pet()._hunger;
+      Frame(kStep);
+      if (pet()._hunger != before) {
+        EXPECT_FLOAT_EQ(before - pet()._hunger, 5.0f);
+        tickFrames.push_back(frame);
+      }
+    }
+    // 1 s hours at 0.3 s frames: a cycle of five frames, the frame below 0 included.
+    ASSERT_EQ(tickFrames.size(), 6u);
+    for (size_t i = 1; i < tickFrames.size(); ++i) EXPECT_EQ(tickFrames[i] - tickFrames[i - 1], 5);
+    Kill();
+  }
 }
 
 TEST_F(Decay, SoilingHappensInTheTickFrame) {

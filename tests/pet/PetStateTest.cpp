@@ -133,6 +133,20 @@ TEST_F(Restart, KeyRWipesTheStoreShowsTheGraveThenTheStartMenu) {
   EXPECT_EQ(ErrorLines(), 0);
 }
 
+TEST_F(Restart, WithoutAGraveTheDeadPetStillLeavesForTheStartMenu) {
+  Open();
+  Frame();
+  engine::Destroy(*engine::Find("RIPController"));
+  Frame();
+  FillStore();
+  HoldKeyOneFrame(engine::Key::R);
+  EXPECT_FALSE(Prefs::HasKey("PetSelected"));
+  Frame();
+  EXPECT_EQ(world->ActiveScene().name, "Start Menu");
+  EXPECT_EQ(ErrorLines(), 1);
+  EXPECT_TRUE(engine::Log::Contains("RIPController", engine::LogLevel::Error));
+}
+
 TEST_F(Restart, QuittingUnderTheGraveLeavesTheStoreWiped) {
   Open();
   Frame();

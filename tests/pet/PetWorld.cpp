@@ -33,7 +33,10 @@ void AddCameraAndSounds(engine::World& w) {
 }  // namespace
 
 PetController& AddPet(engine::World& w, const PetSetup& setup) {
-  w.CreateObject("TimeManager").AddComponent<TimeManager>()->hourLength = setup.hourLength;
+  auto addClock = [&] {
+    w.CreateObject("TimeManager").AddComponent<TimeManager>()->hourLength = setup.hourLength;
+  };
+  if (setup.clockFirst) addClock();
 
   engine::SceneObject& pet = w.CreateObject("Pet");
   pet.tag = "Pet";
@@ -56,6 +59,7 @@ PetController& AddPet(engine::World& w, const PetSetup& setup) {
   engine::SceneObject& grave = w.CreateTemplate("RIP");
   grave.AddComponent<engine::SpriteRenderer>();
   w.CreateObject("RIPController").AddComponent<RIPController>()->RIP = grave.handle();
+  if (!setup.clockFirst) addClock();
   return *controller;
 }
 

@@ -30,6 +30,8 @@ struct PetSetup {
   int rate = 5;
   // An animator ("Hungry", "Happy") and a heart on tap.
   bool animated = true;
+  // The game clock is made (and so updates) before the pet; false makes it after.
+  bool clockFirst = true;
 };
 
 // The pet "Pet" (tag "Pet", a one-unit tap area at the origin), the game clock and the death

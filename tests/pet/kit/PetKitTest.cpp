@@ -8,7 +8,9 @@
 #include "platform/view/Button.h"
 #include "platform/view/Canvas.h"
 #include "platform/view/SpriteRenderer.h"
+#include "scenes/FoodCatalogue.h"
 #include "scenes/PetKit.h"
+#include "shop/InventoryController.h"
 #include "tests/pet/PetWorld.h"
 
 namespace {
@@ -56,6 +58,9 @@ TEST_F(Kit, AwayFromTheRoomThePetIsOnlyItsState) {
   Open("Clinic");
   Frame();
   EXPECT_FALSE(pet().GetComponent<engine::Collider>());
+  // Every scene's pet reaches the same food, not only the scenes that show it.
+  EXPECT_TRUE(pet().inventory);
+  EXPECT_EQ(pet().inventory.get(), FoodCatalogue(*world).inventory.get());
   pet()._happiness = 50.0f;
   TapWorld({0.0f, -0.6f});
   EXPECT_FLOAT_EQ(pet()._happiness, 50.0f);
