@@ -1,6 +1,5 @@
 #include "scenes/InventoryPanelKit.h"
 
-#include "pet/PetController.h"
 #include "platform/view/GridLayout.h"
 #include "platform/view/RectTransform.h"
 #include "scenes/FoodCatalogue.h"
@@ -25,7 +24,6 @@ InventorySaver& AddInventorySaver(engine::World& w) {
   auto* saver = w.CreateObject("InventorySaver").AddComponent<InventorySaver>();
   saver->inventory = food.inventory;
   saver->itemDB = food.itemDB;
-  if (PetController* pet = w.FindObjectOfType<PetController>()) pet->inventory = food.inventory;
   return *saver;
 }
 

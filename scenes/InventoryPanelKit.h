@@ -7,9 +7,8 @@
 class InventorySaver;
 
 // The scene's hold on the run's food: the saver "InventorySaver", which reloads the shared
-// inventory from the save file as the scene starts and writes it as the scene ends, and the
-// scene's pet linked to that inventory. Call it after AddPetLife. The room and the food shop
-// hold one.
+// inventory from the save file as the scene starts and writes it as the scene ends (every
+// scene's pet holds the same inventory from AddPetLife). The room and the food shop hold one.
 InventorySaver& AddInventorySaver(engine::World& w);
 
 // Where the room puts its food, canvas pixels.

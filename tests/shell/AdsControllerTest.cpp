@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/services/HouseAds.h"
 #include "platform/services/ServiceCallLog.h"
 #include "platform/store/Prefs.h"
 #include "shell/AdsController.h"
@@ -111,6 +112,27 @@ TEST_F(AdsControllerTest, AWipedStoreGetsTheLivingTimerBack) {
   engine::Prefs::DeleteAll();
   Frame();
   EXPECT_NEAR(engine::Prefs::GetFloat(AdsController::kTimerKey), 80.0f - 1.0f / 60.0f, 0.05f);
+}
+
+// The desktop game's ads: an overlay of our own over the scene.
+TEST_F(AdsControllerTest, OnTheDesktopTheHouseAdCoversOnlyTheSelection) {
+  engine::HouseAds ads;
+  engine::Services::InstallAds(&ads);
+  StartGame();
+  Run(100.0);
+  EXPECT_EQ(world->Find("HouseAd"), nullptr);
+  Enter("Match3");
+  Run(5.0);
+  EXPECT_EQ(world->Find("HouseAd"), nullptr);
+
+  Enter("Game Select");
+  Frame();
+  EXPECT_NE(world->Find("HouseAd"), nullptr);
+  EXPECT_EQ(AdsShown(), 1);
+  Enter("Main Scene");
+  EXPECT_EQ(world->Find("HouseAd"), nullptr);
+  world.reset();
+  engine::Services::InstallAds(nullptr);
 }
 
 // Every scene holds one, so entering a scene again offers a second controller.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "pet/PetController.h"
+#include "platform/services/DesktopNotifications.h"
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/ServiceCallLog.h"
 #include "shell/Notification.h"
@@ -147,7 +149,9 @@ TEST_F(NotificationTest, TheServiceAnswerDecidesWhatFollowsTheSend) {
       if (call.call == "update" || call.call == "cancel") {
         EXPECT_EQ(std::get<int>(*call.Find("id")), id);
       }
-      if (call.call == "update") EXPECT_EQ(Field(call, "fire"), "2026-12-23 03:30:00");
+      if (call.call == "update") {
+        EXPECT_EQ(Field(call, "fire"), "2026-12-23 03:30:00");
+      }
     }
     world.reset();
   }
@@ -182,6 +186,44 @@ TEST_F(NotificationTest, OneComponentLivesSoEachQuitSchedulesOnce) {
   EXPECT_EQ(sends, 1);
   EXPECT_EQ(cancelAlls, 1);
   EXPECT_EQ(service.scheduled().size(), 1u);
+}
+
+// The desktop game's service, with a system that only writes down the commands it is given.
+TEST_F(NotificationTest, OnTheDesktopTheReminderIsLeftAsOneTimerFiveHoursOn) {
+  using Argv = std::vector<std::string>;
+  std::vector<Argv> ran;
+  engine::DesktopNotifications desktop(engine::DesktopCommands{
+      [](std::string_view) { return true; },
+      [&ran](const Argv& argv) {
+        ran.push_back(argv);
+        return 0;
+      },
+  });
+  engine::Services::InstallNotifications(&desktop);
+  mainScene = SceneWithPet("Mimi");
+  StartGame();
+  Frame();
+  EXPECT_EQ(ran.back(), engine::DesktopNotifications::StopAllCommand());
+
+  ran.clear();
+  const engine::LocalDateTime quitAt = *engine::LocalDateTime::Parse("2026-12-22 22:30:00");
+  clock.Set(quitAt);
+  world->Shutdown();
+
+  // Whatever the status dance did on the way, the last word on each reminder is what stays.
+  ASSERT_FALSE(ran.empty());
+  const Argv& last = ran.back();
+  EXPECT_EQ(last, engine::DesktopNotifications::ScheduleCommand(
+                      1, Notification::Reminder("Mimi", quitAt)));
+  EXPECT_NE(std::find(last.begin(), last.end(), "--on-calendar=2026-12-23 03:30:00"), last.end());
+  EXPECT_EQ(Argv(last.end() - 2, last.end()), (Argv{"Mimi", "Mimi precisa da sua atenção."}));
+  for (const Argv& argv : ran) {
+    if (argv[0] == "systemd-run") {
+      EXPECT_EQ(argv[2], "--unit=petgame-reminder-1");
+    }
+  }
+  world.reset();
+  engine::Services::InstallNotifications(nullptr);
 }
 
 }  // namespace
