@@ -40,7 +40,8 @@ std::vector<std::string> DesktopNotifications::ScheduleCommand(int id, const Not
   const std::string& icon = n.smallIcon.empty() ? n.largeIcon : n.smallIcon;
   if (!icon.empty()) argv.push_back("--icon=" + icon);
   argv.push_back("--");
-  argv.push_back(n.title);
+  // A desktop notification needs a summary line: a pet without a name still gets one.
+  argv.push_back(n.title.empty() ? kUntitledSummary : n.title);
   argv.push_back(n.text);
   return argv;
 }

@@ -33,6 +33,9 @@ struct DesktopCommands {
 // can be withdrawn.
 class DesktopNotifications : public RecordingNotifications {
  public:
+  // The summary shown for a notification whose title is empty.
+  static constexpr const char* kUntitledSummary = "Pet Game";
+
   // Each helper command is given this long before it is killed.
   static constexpr double kCommandTimeoutSeconds = 2.0;
 
