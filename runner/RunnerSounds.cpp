@@ -11,7 +11,10 @@ void PlayCoinSound() {
 void PlayJumpSound(float pitch) {
   auto* audio = AudioManager::instance.get();
   if (!audio) return;
-  if (auto* source = audio->soundEffects[kJumpSound].get()) source->pitch = pitch;
+  // A list without the jump entry is left to PlaySFX, which reports it, rather than read past.
+  if (kJumpSound < static_cast<int>(audio->soundEffects.size())) {
+    if (auto* source = audio->soundEffects[kJumpSound].get()) source->pitch = pitch;
+  }
   audio->PlaySFX(kJumpSound);
 }
 

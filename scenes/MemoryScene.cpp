@@ -6,13 +6,10 @@
 #include "match3/EndGameManager.h"
 #include "memory/AddButtons.h"
 #include "memory/GameController.h"
-#include "platform/view/Animator.h"
 #include "platform/view/GridLayout.h"
 #include "platform/view/Image.h"
 #include "platform/view/RectTransform.h"
-#include "platform/view/SpriteRenderer.h"
-#include "scenes/AnimalKit.h"
-#include "scenes/PetKit.h"
+#include "scenes/PlayingPetKit.h"
 #include "scenes/ShellExtrasKit.h"
 #include "scenes/ShellKit.h"
 #include "scenes/UiKit.h"
@@ -42,16 +39,17 @@ constexpr float kBoardSide = kColumns * kSlotSide + (kColumns - 1) * kSlotGap;
 
 // The pet plays below the board (world units; the camera shows 10 units top to bottom and
 // 5.6 across).
-constexpr Vec2 kPetAt{-0.8f, -3.45f};
-constexpr Vec2 kBallAt{1.0f, -3.8f};
 constexpr Vec2 kRugAt{0.0f, -4.05f};
 constexpr Vec2 kRugSize{4.4f, 0.9f};
 constexpr int kRugOrder = 0;
-constexpr int kPetOrder = 10;
-// The pet and its ball hop together, the ball higher.
-constexpr float kHopSeconds = 0.6f;
-constexpr float kPetHop = 0.35f;
-constexpr float kBallHop = 1.0f;
+// The pet and its toy hop together, the toy higher.
+constexpr PlayingPetDef kPlaying{.petAt = {-0.8f, -3.45f},
+                                 .toyAt = {1.0f, -3.8f},
+                                 .petSide = 1.0f,
+                                 .toySide = 0.9f,
+                                 .petHop = 0.35f,
+                                 .toyHop = 1.0f,
+                                 .hopSeconds = 0.6f};
 
 constexpr engine::Color kCardBack{0.55f, 0.70f, 0.96f, 1.0f};
 constexpr engine::Color kSlot{0.93f, 0.86f, 0.76f, 1.0f};
@@ -66,7 +64,6 @@ constexpr Face kFaces[] = {
     {"fox", "\xF0\x9F\xA6\x8A"},    {"panda", "\xF0\x9F\x90\xBC"}, {"frog", "\xF0\x9F\x90\xB8"},
     {"monkey", "\xF0\x9F\x90\xB5"}, {"chick", "\xF0\x9F\x90\xA5"},
 };
-const char* const kBallEmoji = "\xE2\x9A\xBD";
 
 std::vector<engine::Sprite> CardFaces() {
   std::vector<engine::Sprite> faces;
@@ -121,29 +118,19 @@ void AddGame(engine::World& w, SceneObject& canvas, SceneObject& manager) {
       ui::AddLabel(w, canvas, "highscoreText", "Best Score: 0", {780.0f, 110.0f}, {440.0f, 110.0f},
                    ui::type::kBody, ui::palette::kInk, engine::TextAlignment::Right)
           .self();
-  game->bgImage = {
-      .name = "cardBack", .shape = engine::SpriteShape::RoundedRect, .tint = kCardBack};
+  game->bgImage = {.name = "cardBack",
+                   .emoji = "",
+                   .shape = engine::SpriteShape::RoundedRect,
+                   .tint = kCardBack};
   game->cards = CardFaces();
 }
 
-// The adopted animal hops after its ball under the board: what the pet's play looks like here.
-// The pet is not tapped here (this scene has no sound for a heart), so it is only drawn.
-void AddPlayingPet(engine::World& w) {
+// The adopted animal hops after its toy on a rug under the board: what the pet's play looks
+// like here.
+void AddPlayingPetOnRug(engine::World& w) {
   art::AddPicture(w, nullptr, "rug", art::Shape(engine::SpriteShape::Circle, kRug), kRugAt,
                   kRugSize, kRugOrder);
-  const PetLife life = AddPetLife(w, {.position = kPetAt, .shown = false});
-  AddAdoptedAnimal(w, life.pet);
-  life.pet.AddComponent<engine::Animator>()->AddMotion({.parameter = "",
-                                                        .kind = engine::MotionKind::Hop,
-                                                        .amplitude = kPetHop,
-                                                        .period = kHopSeconds});
-
-  engine::SpriteRenderer& ball =
-      art::AddPicture(w, nullptr, "ball", art::Emoji(kBallEmoji), kBallAt, {0.9f, 0.9f}, kPetOrder);
-  ball.gameObject().AddComponent<engine::Animator>()->AddMotion({.parameter = "",
-                                                                 .kind = engine::MotionKind::Hop,
-                                                                 .amplitude = kBallHop,
-                                                                 .period = kHopSeconds});
+  AddPlayingPet(w, kPlaying);
 }
 
 // The game timer and its end panel, whose restart deals a fresh visit.
@@ -164,7 +151,7 @@ void AddTimer(engine::World& w, SceneObject& canvas) {
 
 void BuildMemory(engine::World& w) {
   ui::AddCamera(w);
-  AddPlayingPet(w);
+  AddPlayingPetOnRug(w);
   AddAudioManager(w, shellkit::kMemorySounds);
   AddNavigation(w);
 

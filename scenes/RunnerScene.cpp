@@ -1,12 +1,10 @@
 #include "scenes/RunnerScene.h"
 
-#include <string>
-
+#include "pet/ChoosePet.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/store/Prefs.h"
 #include "platform/view/Animator.h"
 #include "platform/view/SpriteRenderer.h"
 #include "runner/CameraController.h"
@@ -16,9 +14,11 @@
 #include "runner/PlatformDestroyer.h"
 #include "runner/PlatformGenerator.h"
 #include "runner/PlayPetController.h"
+#include "scenes/AnimalKit.h"
 #include "scenes/PetKit.h"
 #include "scenes/ShellKit.h"
 #include "scenes/UiKit.h"
+#include "scenes/WorldArt.h"
 #include "shell/DeathMenu.h"
 
 namespace {
@@ -67,11 +67,13 @@ constexpr float kPadLeft = -6.0f;
 constexpr float kPadRight = 12.0f;
 constexpr float kSoilDepth = 9.0f;
 
-// Drawing order: sky decorations, ground, coins and spikes, the pet.
+// Drawing order: sky decorations, ground, coins and spikes, then the pet (drawn at the
+// adopted animal's own order, above these).
 constexpr int kSkyOrder = -50;
 constexpr int kGroundOrder = 0;
 constexpr int kPickupOrder = 5;
-constexpr int kPetOrder = 10;
+// The runner pet's picture, world units across.
+constexpr float kPetLookSide = 1.3f;
 
 constexpr engine::Color kSky{0.62f, 0.84f, 0.97f, 1.0f};
 constexpr engine::Color kGrass{0.45f, 0.76f, 0.33f, 1.0f};
@@ -79,8 +81,6 @@ constexpr engine::Color kSoil{0.58f, 0.40f, 0.26f, 1.0f};
 constexpr engine::Color kDeepSoil{0.50f, 0.33f, 0.21f, 1.0f};
 constexpr engine::Color kHill{0.66f, 0.86f, 0.58f, 1.0f};
 
-const char* const kDogEmoji = "\xF0\x9F\x90\x95";     // 🐕
-const char* const kCatEmoji = "\xF0\x9F\x90\x88";     // 🐈
 const char* const kCoinEmoji = "\xF0\x9F\xAA\x99";    // 🪙
 const char* const kCactusEmoji = "\xF0\x9F\x8C\xB5";  // 🌵
 const char* const kStoneEmoji = "\xF0\x9F\xAA\xA8";   // 🪨
@@ -88,50 +88,22 @@ const char* const kFlowerEmoji = "\xF0\x9F\x8C\xBC";  // 🌼
 const char* const kSunEmoji = "\xE2\x98\x80\xEF\xB8\x8F";
 const char* const kCloudEmoji = "\xE2\x98\x81\xEF\xB8\x8F";
 
-engine::SpriteRenderer& AddPicture(SceneObject& o, std::string name, engine::Sprite sprite,
-                                   Vec2 size, int order) {
-  auto* sr = o.AddComponent<engine::SpriteRenderer>();
-  sprite.name = std::move(name);
-  sr->sprite = std::move(sprite);
-  sr->size = size;
-  sr->sortingOrder = order;
-  return *sr;
-}
-
-engine::Sprite Emoji(const char* emoji) {
-  engine::Sprite sprite;
-  sprite.emoji = emoji;
-  return sprite;
-}
-engine::Sprite Shape(engine::SpriteShape shape, engine::Color tint) {
-  engine::Sprite sprite;
-  sprite.shape = shape;
-  sprite.tint = tint;
-  return sprite;
-}
-
 // Grass on top, soil down past the bottom of the view with a darker layer and a few stones in
 // it; `width` units wide, centred on `o`.
 void DressAsGround(engine::World& w, SceneObject& o, float width) {
-  SceneObject& soil = w.CreateObject("soil", &o);
-  soil.transform().SetLocalPosition({0.0f, kPlatformTop - kSoilDepth / 2.0f});
-  // A hair wider than the platform, so neighbours meet without a seam.
-  AddPicture(soil, "soil", Shape(engine::SpriteShape::Rect, kSoil), {width + 0.02f, kSoilDepth},
-             kGroundOrder);
-  SceneObject& layer = w.CreateObject("soilLayer", &o);
-  layer.transform().SetLocalPosition({0.0f, -3.2f});
-  AddPicture(layer, "soilLayer", Shape(engine::SpriteShape::Rect, kDeepSoil),
-             {width + 0.02f, 0.6f}, kGroundOrder + 1);
+  // Each strip a hair wider than the platform, so neighbours meet without a seam.
+  const float strip = width + 0.02f;
+  art::AddPicture(w, &o, "soil", art::Shape(engine::SpriteShape::Rect, kSoil),
+                  {0.0f, kPlatformTop - kSoilDepth / 2.0f}, {strip, kSoilDepth}, kGroundOrder);
+  art::AddPicture(w, &o, "soilLayer", art::Shape(engine::SpriteShape::Rect, kDeepSoil),
+                  {0.0f, -3.2f}, {strip, 0.6f}, kGroundOrder + 1);
   for (int i = 0; i * 2.5f < width; ++i) {
-    SceneObject& stone = w.CreateObject("stone", &o);
     const float x = -width / 2.0f + 0.8f + 2.5f * static_cast<float>(i);
-    stone.transform().SetLocalPosition({x, i % 2 == 0 ? -1.1f : -5.0f});
-    AddPicture(stone, "stone", Emoji(kStoneEmoji), {0.6f, 0.6f}, kGroundOrder + 1);
+    art::AddPicture(w, &o, "stone", art::Emoji(kStoneEmoji), {x, i % 2 == 0 ? -1.1f : -5.0f},
+                    {0.6f, 0.6f}, kGroundOrder + 1);
   }
-  SceneObject& grass = w.CreateObject("grass", &o);
-  grass.transform().SetLocalPosition({0.0f, kPlatformTop - 0.1f});
-  AddPicture(grass, "grass", Shape(engine::SpriteShape::RoundedRect, kGrass), {width, 0.4f},
-             kGroundOrder + 2);
+  art::AddPicture(w, &o, "grass", art::Shape(engine::SpriteShape::Rect, kGrass),
+                  {0.0f, kPlatformTop - 0.1f}, {strip, 0.4f}, kGroundOrder + 2);
 }
 
 SceneObject& AddGroundBody(SceneObject& o, float width) {
@@ -161,21 +133,16 @@ CameraRig AddCameraRig(engine::World& w) {
   catchZone.transform().SetLocalPosition({0.0f, -kCameraSize - 1.5f});
   catchZone.AddComponent<engine::BoxCollider2D>()->size = {4.0f * kCameraSize, 1.0f};
 
-  SceneObject& sun = w.CreateObject("sun", &camera);
-  sun.transform().SetLocalPosition({3.0f, 5.6f});
-  AddPicture(sun, "sun", Emoji(kSunEmoji), {2.2f, 2.2f}, kSkyOrder);
+  art::AddPicture(w, &camera, "sun", art::Emoji(kSunEmoji), {3.0f, 5.6f}, {2.2f, 2.2f}, kSkyOrder);
   const Vec2 clouds[] = {{-3.2f, 4.6f}, {0.6f, 2.6f}, {-1.0f, 6.3f}};
   for (const Vec2 at : clouds) {
-    SceneObject& cloud = w.CreateObject("cloud", &camera);
-    cloud.transform().SetLocalPosition(at);
-    AddPicture(cloud, "cloud", Emoji(kCloudEmoji), {2.0f, 2.0f}, kSkyOrder + 1);
+    art::AddPicture(w, &camera, "cloud", art::Emoji(kCloudEmoji), at, {2.0f, 2.0f}, kSkyOrder + 1);
   }
   // Far hills on the horizon, which the camera carries: too far away to pass by.
   const Vec2 hills[] = {{-3.8f, -1.0f}, {2.2f, -2.0f}, {7.0f, -0.6f}};
   for (const Vec2 at : hills) {
-    SceneObject& hill = w.CreateObject("hill", &camera);
-    hill.transform().SetLocalPosition({at.x, at.y - kCameraStart.y + kPlatformTop});
-    AddPicture(hill, "hill", Shape(engine::SpriteShape::Circle, kHill), {7.0f, 7.0f}, kSkyOrder + 5);
+    art::AddPicture(w, &camera, "hill", art::Shape(engine::SpriteShape::Circle, kHill),
+                    {at.x, at.y - kCameraStart.y + kPlatformTop}, {7.0f, 7.0f}, kSkyOrder + 5);
   }
   return {camera, ahead};
 }
@@ -190,9 +157,8 @@ Templates AddTemplates(engine::World& w) {
   SceneObject& platform = AddGroundBody(w.CreateTemplate("platform"), kPlatformWidth);
   platform.AddComponent<PlatformDestroyer>();
   DressAsGround(w, platform, kPlatformWidth);
-  SceneObject& flower = w.CreateObject("flower", &platform);
-  flower.transform().SetLocalPosition({-1.3f, kPlatformTop + 0.2f});
-  AddPicture(flower, "flower", Emoji(kFlowerEmoji), {0.45f, 0.45f}, kGroundOrder + 3);
+  art::AddPicture(w, &platform, "flower", art::Emoji(kFlowerEmoji), {-1.3f, kPlatformTop + 0.2f},
+                  {0.45f, 0.45f}, kGroundOrder + 3);
 
   // Spawned 1 unit above the line: it floats at the pet's middle, so running takes it.
   SceneObject& coin = w.CreateTemplate("coin");
@@ -201,7 +167,7 @@ Templates AddTemplates(engine::World& w) {
   trigger->isTrigger = true;
   coin.AddComponent<PickupCoins>()->coinsToGive = kCoinValue;
   coin.AddComponent<PlatformDestroyer>();
-  AddPicture(coin, "coin", Emoji(kCoinEmoji), {0.75f, 0.75f}, kPickupOrder);
+  art::AddPicture(w, &coin, "coinLook", art::Emoji(kCoinEmoji), {}, {0.75f, 0.75f}, kPickupOrder);
 
   // Spawned 1.5 above the line; the cactus stands on the grass, its body 0.8 high.
   SceneObject& spikes = w.CreateTemplate("spikes");
@@ -210,9 +176,8 @@ Templates AddTemplates(engine::World& w) {
   body->size = {0.5f, 0.8f};
   body->offset = {0.0f, -0.6f};
   spikes.AddComponent<PlatformDestroyer>();
-  SceneObject& cactus = w.CreateObject("cactus", &spikes);
-  cactus.transform().SetLocalPosition({0.0f, -0.42f});
-  AddPicture(cactus, "cactus", Emoji(kCactusEmoji), {1.15f, 1.15f}, kPickupOrder);
+  art::AddPicture(w, &spikes, "cactus", art::Emoji(kCactusEmoji), {0.0f, -0.42f}, {1.15f, 1.15f},
+                  kPickupOrder);
   return {platform, coin, spikes};
 }
 
@@ -246,10 +211,14 @@ PlayPetController& AddRunnerPet(engine::World& w) {
   feet.transform().SetLocalPosition({0.0f, -kPetRadius});
   SceneObject& look = w.CreateObject("petLook", &o);
   look.transform().SetLocalPosition({0.0f, 0.1f});
-  const bool dog = engine::Prefs::HasKey("PetSelected");
-  // The animal emoji look left: mirrored, it runs the way it goes.
-  AddPicture(look, dog ? "dog" : "cat", Emoji(dog ? kDogEmoji : kCatEmoji), {1.3f, 1.3f}, kPetOrder)
-      .flipX = true;
+  // The adopted animal runs here, as in every scene that shows the pet. The animals look
+  // left: mirrored, each runs the way it goes.
+  const ChoosePet& adopted = AddAdoptedAnimal(w, look, nullptr, kPetLookSide);
+  for (const auto* kind : {&adopted.pets, &adopted.cats}) {
+    for (const engine::Handle<SceneObject>& animal : *kind) {
+      animal->GetComponent<engine::SpriteRenderer>()->flipX = true;
+    }
+  }
   look.AddComponent<engine::Animator>()->AddMotion(
       {.parameter = "", .kind = engine::MotionKind::Hop, .amplitude = 0.08f, .period = 0.3f});
 
