@@ -72,10 +72,19 @@ int Board::ChooseDot(int column, int row) const {
 void Board::RestartDots() {
   for (int column = 0; column < allDots.width(); ++column) {
     for (int row = 0; row < allDots.heigth(); ++row) {
-      if (DotController* dot = allDots.At(column, row)) engine::Destroy(dot->gameObject());
+      if (DotController* dot = allDots.At(column, row)) {
+        // Hidden at once: until the frame ends, a piece still falling or sliding would write
+        // itself over the new deal's piece in its cell, and one waiting to swap back would
+        // swap into it.
+        dot->gameObject().SetActive(false);
+        engine::Destroy(dot->gameObject());
+      }
       allDots(column, row) = nullptr;
     }
   }
+  // Lines found on the old board and not yet cleared (a restart during a swap's pause) would
+  // otherwise count towards the first special piece of the new game.
+  EmptyCurrentMatches();
   for (int column = 0; column < allDots.width(); ++column) {
     for (int row = 0; row < allDots.heigth(); ++row) CreateNamedDot(column, row);
   }

@@ -19,8 +19,10 @@
 //
 // The grid is owned by the board, the pieces by the scene. The board writes a cell when it
 // creates a piece there and empties it when it clears or moves a piece away; a piece sliding
-// towards its cell writes itself in (DotController). Between a change of a piece's column/row
-// and its next frame it is not yet in its new cell.
+// towards its cell writes itself in (DotController). The two pieces of a swap or a swap back
+// and the pieces that a collapse sends down are also written into their new cells at once, so
+// that a refill, a clearance, a re-deal or a swipe falling due before their next frame never
+// finds a stale cell.
 //
 // A clearance, with the default refillDelay of 0.5 s (several of these may overlap):
 //   DestroyMatches   every marked piece removed, paid for, the cell emptied
@@ -96,6 +98,10 @@ class Board : public engine::Behaviour<Board> {
   void RefillBoard();
   // Whether any piece of the grid is marked.
   bool MatchesOnBoard() const;
+  // Writes the piece into the cell named by its own column and row, if that lies on the board,
+  // as the piece itself would in its next frame. Used wherever pieces are given new cells (a
+  // swap, a swap back, a collapse), so that every piece always stands in its own cell.
+  void PutInOwnCell(DotController& dot);
 
   // --- Possible moves -------------------------------------------------------------------------
   // True when no swap of neighbours would make a line of three (also for an empty board).
@@ -117,4 +123,6 @@ class Board : public engine::Behaviour<Board> {
   DotController& CreateDot(int index, int column, int row);
   // Set-up and re-deal pieces are the board's children and named after their cell.
   void CreateNamedDot(int column, int row);
+  // Empties the match finder's list of the pieces found in lines, when there is a finder.
+  static void EmptyCurrentMatches();
 };

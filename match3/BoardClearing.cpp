@@ -14,10 +14,6 @@ namespace {
 // How long the clearing effect stays where a piece was, seconds.
 constexpr float kDestroyEffectSeconds = 0.5f;
 
-void EmptyCurrentMatches() {
-  if (FindMatches* finder = FindMatches::instance.get()) finder->currentMatches.clear();
-}
-
 int CurrentMatchCount() {
   const FindMatches* finder = FindMatches::instance.get();
   return finder ? static_cast<int>(finder->currentMatches.size()) : 0;
@@ -42,6 +38,10 @@ void MakeAreaBomb(DotController* swiped, Has has, Make make) {
 }
 
 }  // namespace
+
+void Board::EmptyCurrentMatches() {
+  if (FindMatches* finder = FindMatches::instance.get()) finder->currentMatches.clear();
+}
 
 void Board::DestroyMatches() {
   for (int column = 0; column < allDots.width(); ++column) {
@@ -106,7 +106,7 @@ bool Board::ColumnOrRow() const {
   return sameColumn == 5 || sameRow == 5;
 }
 
-// Pieces above each gap are told their new rows; they take their cells as they start to fall.
+// Pieces above each gap are told their new rows and take their new cells at once.
 engine::Routine Board::DecreaseRowCo() {
   for (int column = 0; column < allDots.width(); ++column) {
     int gaps = 0;
@@ -117,6 +117,7 @@ engine::Routine Board::DecreaseRowCo() {
       } else if (gaps > 0) {
         dot->row -= gaps;
         allDots(column, row) = nullptr;
+        PutInOwnCell(*dot);
       }
     }
   }
@@ -142,6 +143,14 @@ engine::Routine Board::FillBoardCo() {
   currentState = GameState::move;
   streakValue = 1;
   if (HintManager* hints = HintManager::instance.get()) hints->DestroyHint();
+}
+
+// The steps of overlapping cascades often fall due in one frame. Had a fallen piece to wait for
+// its next frame to take its cell, a refill run after the collapse in that frame would fill the
+// cell with a new piece: both would stay on the board, one of them in no cell, never cleared.
+// A re-deal in that frame (a restart tapped right after a clearance) would miss it likewise.
+void Board::PutInOwnCell(DotController& dot) {
+  if (allDots.Contains(dot.column, dot.row)) allDots(dot.column, dot.row) = dot.self();
 }
 
 void Board::RefillBoard() {

@@ -132,6 +132,10 @@ void DotController::MovePiecesActual(engine::Vec2 direction) {
   partner->row -= dy;
   column += dx;
   row += dy;
+  // Taken in at once: a swipe can come in the very frame after a swap back, before either piece
+  // has moved, and a piece that does not move never writes itself in.
+  board->PutInOwnCell(*partner);
+  board->PutInOwnCell(*this);
   StartRoutine(CheckMoveCo());
 }
 
@@ -158,10 +162,26 @@ engine::Routine DotController::CheckMoveCo() {
     board->DestroyMatches();
     co_return;
   }
+  // The first marked piece of a clearance is removed even when it has just been made special,
+  // unmarked; if that happened to one of the two earlier in this frame, it has left its cell and
+  // goes when the frame ends: there is nothing left to swap back.
+  if (board->allDots.At(column, row) != this ||
+      board->allDots.At(partner->column, partner->row) != partner) {
+    co_return;
+  }
+  // The swap back: each piece takes the other's cell. The partner normally still stands in this
+  // piece's former cell (previousColumn, previousRow), but swipes are taken during a cascade and
+  // a collapse may have moved it meanwhile: this piece then follows it to its new cell rather
+  // than landing on the piece that has fallen into its former one. Both are written into their
+  // cells at once, so that a clearance or a collapse later in this frame finds them there.
+  const int backColumn = partner->column;
+  const int backRow = partner->row;
   partner->row = row;
   partner->column = column;
-  column = previousColumn;
-  row = previousRow;
+  column = backColumn;
+  row = backRow;
+  board->PutInOwnCell(*partner);
+  board->PutInOwnCell(*this);
   co_await engine::Wait(kSwapSeconds);
 
   board = Board::instance.get();

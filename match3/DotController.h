@@ -25,7 +25,7 @@ class DotController : public engine::Behaviour<DotController> {
   // The cell the piece belongs to.
   int column = 0;
   int row = 0;
-  // The cell before the last swipe, to swap back.
+  // The cell before the last swipe, where the partner went.
   int previousColumn = 0;
   int previousRow = 0;
   // Copies of column and row, refreshed every frame: the goal of the movement.

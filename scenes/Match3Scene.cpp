@@ -96,7 +96,7 @@ engine::Sprite Emoji(std::string name, const char* emoji) {
 }
 
 engine::Sprite Shape(std::string name, engine::SpriteShape shape, engine::Color tint) {
-  return {.name = std::move(name), .shape = shape, .tint = tint};
+  return {.name = std::move(name), .emoji = {}, .shape = shape, .tint = tint};
 }
 
 SceneObject& AddBadgeTemplate(engine::World& w, const Badge& badge) {

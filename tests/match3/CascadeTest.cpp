@@ -121,5 +121,61 @@ TEST_F(Match3Test, TheReDealReplacesEveryPieceSpecialOnesIncluded) {
   EXPECT_FALSE(board->CheckForMatches());
 }
 
+// Overlapping cascades often bring one clearance's refill due in the very frame of another's
+// collapse (the two run back to back here, as the routines then do). The fallen pieces keep the
+// cells they fall to, and only the cells left at the top are refilled.
+TEST_F(Match3Test, ARefillInTheFrameOfACollapseFillsOnlyTheCellsLeftAtTheTop) {
+  Lay({"GY",
+       "BP",
+       "RY"});
+  board->dots = {dotTemplates['P']->handle()};
+  Dot(0, 0).isMatched = true;
+  board->DestroyMatches();
+  board->RefillBoard();
+  EXPECT_EQ(Tags(), (Rows{"PY", "GP", "BY"}));
+  Run(0.3);
+  ExpectEveryPieceInItsOwnCell();
+}
+
+// A restart tapped while the pieces of a collapse are still falling: they go with the old board
+// and take no cell of the new one.
+TEST_F(Match3Test, ARestartRightAfterAClearanceLeavesNoPieceOfTheOldBoard) {
+  Lay({"GY",
+       "BP",
+       "RY"});
+  const engine::Handle<DotController> green = Dot(0, 2).self();
+  const engine::Handle<DotController> blue = Dot(0, 1).self();
+  Dot(0, 0).isMatched = true;
+  board->DestroyMatches();
+  ASSERT_EQ(blue->row, 0) << "fallen";
+  timer->RestartGame();
+  Frame();
+  EXPECT_FALSE(green);
+  EXPECT_FALSE(blue);
+  Run(2.0);
+  ExpectEveryPieceInItsOwnCell();
+  for (int c = 0; c < 2; ++c) {
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_EQ(Dot(c, r).gameObject().name,
+                "( " + std::to_string(c) + ", " + std::to_string(r) + " )");
+    }
+  }
+}
+
+// A restart tapped during a swap's pause: the line of four found on the old board must not
+// count towards the first special piece of the new game.
+TEST_F(Match3Test, ARestartDuringASwapForgetsTheLinesFoundOnTheOldBoard) {
+  Lay({"BYRPG",
+       "PRGYB",
+       "YBRGP",
+       "GPRBY",
+       "BYGPG"});
+  Swipe(1, 3, kRight);
+  Run(0.2);
+  ASSERT_EQ(finder->currentMatches.size(), 4u);
+  timer->RestartGame();
+  EXPECT_TRUE(finder->currentMatches.empty());
+}
+
 }  // namespace
 }  // namespace match3test

@@ -179,6 +179,25 @@ class Match3Test : public ::testing::Test {
     return rows;
   }
 
+  // A settled board: one piece per cell, each at rest on the cell its own column and row name,
+  // and no piece anywhere else.
+  void ExpectEveryPieceInItsOwnCell() const {
+    size_t held = 0;
+    for (int c = 0; c < board->allDots.width(); ++c) {
+      for (int r = 0; r < board->allDots.heigth(); ++r) {
+        const DotController* dot = board->allDots.At(c, r);
+        if (!dot) continue;
+        ++held;
+        SCOPED_TRACE("cell (" + std::to_string(c) + ", " + std::to_string(r) + ")");
+        EXPECT_EQ(dot->column, c);
+        EXPECT_EQ(dot->row, r);
+        EXPECT_EQ(dot->transform().position(),
+                  engine::Vec2(static_cast<float>(c), static_cast<float>(r)));
+      }
+    }
+    EXPECT_EQ(world->FindObjectsOfType<DotController>().size(), held) << "pieces in no cell";
+  }
+
   void Frame() { world->Frame(kFrameSeconds); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();

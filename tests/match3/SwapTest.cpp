@@ -133,6 +133,65 @@ TEST_F(Match3Test, ASwipeTowardsACellWithoutAPieceIsRefused) {
   EXPECT_EQ(Tags(), (Rows{"RGB", "G.Y", "YGB"}));
 }
 
+// Swipes are taken during a cascade. Here a collapse moves the partner of a failed swap before
+// it settles: the swap back sends the swiped piece after it, not onto the piece that has fallen
+// into its former cell.
+TEST_F(Match3Test, AFailedSwapWhosePartnerFellMeanwhileGoesBackToThePartnersNewCell) {
+  Lay({"GYB",
+       "RBG",
+       "YGR",
+       "BRY"});
+  board->dots = {dotTemplates['P']->handle()};
+  const engine::Handle<DotController> swiped = Dot(0, 2).self();
+  const engine::Handle<DotController> partner = Dot(1, 2).self();
+  const engine::Handle<DotController> above = Dot(0, 3).self();
+  Swipe(0, 2, kRight);
+  Dot(0, 0).isMatched = true;
+  board->DestroyMatches();
+  ASSERT_EQ(partner->row, 1) << "fallen by one";
+  Run(0.65);  // swapped back at 0.5 s
+  EXPECT_EQ(Dot(0, 1).self(), swiped);
+  EXPECT_EQ(Dot(1, 2).self(), partner);
+  EXPECT_EQ(Dot(0, 2).self(), above);
+  ExpectEveryPieceInItsOwnCell();
+}
+
+// The first marked piece of a clearance goes even when it has just been made special. When that
+// is a swiped piece whose failed swap settles in the same frame, nothing is swapped back.
+TEST_F(Match3Test, ASwipedPieceClearedAsItsSwapSettlesLeavesItsPartnerInPlace) {
+  Lay(kTopRowSwap);
+  const engine::Handle<DotController> swiped = Dot(0, 0).self();
+  const engine::Handle<DotController> partner = Dot(1, 0).self();
+  Swipe(0, 0, kRight);
+  Frames(29);
+  for (int column = 1; column < 5; ++column) finder->AddToListAndMatch(Dot(column, 0));
+  board->DestroyMatches();  // the swiped piece is met first: made a row bomb, and removed
+  Frame();                  // 0.5 s: the swap settles
+  EXPECT_FALSE(swiped);
+  EXPECT_EQ(Dot(0, 0).self(), partner);
+  Run(3.0);
+  ExpectEveryPieceInItsOwnCell();
+}
+
+// A swipe released in the very frame after a swap back, on one of its two pieces, while a
+// cascade keeps the board open: the new swap takes its cells although neither piece has moved.
+TEST_F(Match3Test, ASwipeRightAfterASwapBackSwapsThePairAgainCleanly) {
+  Lay(kTopRowSwap);
+  const engine::Handle<DotController> swiped = Dot(0, 0).self();
+  const engine::Handle<DotController> partner = Dot(1, 0).self();
+  Swipe(0, 0, kRight);
+  Frames(29);
+  board->currentState = GameState::move;  // as the pieces of a cascade's refill do
+  engine::Input::FeedPointerButton(0, true, ScreenAt({1.0f, 0.0f}));
+  Frame();  // 0.5 s: swapped back, the pieces not yet moving
+  engine::Input::FeedPointerButton(0, false, ScreenAt({3.0f, 0.0f}));
+  Frame();
+  EXPECT_EQ(Dot(1, 0).self(), swiped);
+  EXPECT_EQ(Dot(0, 0).self(), partner);
+  Run(1.5);
+  ExpectEveryPieceInItsOwnCell();
+}
+
 struct AngleCase {
   float angle;
   int column, row;
@@ -153,7 +212,9 @@ TEST_P(SwipeAngles, PickTheNeighbourByTheTable) {
   if (a.step) {
     EXPECT_EQ(dot.column, a.column + static_cast<int>(a.step->x));
     EXPECT_EQ(dot.row, a.row + static_cast<int>(a.step->y));
-    EXPECT_EQ(dot.otherDot.get(), board->allDots.At(dot.column, dot.row));
+    ASSERT_TRUE(dot.otherDot);
+    EXPECT_EQ(board->allDots.At(dot.column, dot.row), &dot) << "the two exchange cells at once";
+    EXPECT_EQ(board->allDots.At(a.column, a.row), dot.otherDot.get());
     EXPECT_EQ(board->currentState, GameState::wait);
   } else {
     EXPECT_EQ(dot.column, a.column);
