@@ -11,10 +11,9 @@
 #include "match3/HintManager.h"
 #include "match3/ScoreManager.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/store/Prefs.h"
 #include "platform/view/Animator.h"
 #include "platform/view/SpriteRenderer.h"
-#include "scenes/PetKit.h"
+#include "scenes/PlayingPetKit.h"
 #include "scenes/ShellExtrasKit.h"
 #include "scenes/ShellKit.h"
 #include "scenes/UiKit.h"
@@ -44,7 +43,6 @@ constexpr int kGlowOrder = 1;
 constexpr int kPieceOrder = 2;
 constexpr int kBadgeOrder = 3;
 constexpr int kEffectOrder = 4;
-constexpr int kPetOrder = 10;
 
 constexpr engine::Color kRoom{0.99f, 0.93f, 0.84f, 1.0f};
 constexpr engine::Color kBacking{0.85f, 0.72f, 0.58f, 1.0f};
@@ -78,10 +76,6 @@ constexpr Badge kAdjacentMarker{"adjacentMarker", "\xF0\x9F\x92\xA3", {0.98f, 0.
 
 const char* const kSparkles = "\xE2\x9C\xA8";
 const char* const kPointer = "\xF0\x9F\x91\x86";
-const char* const kDogEmoji = "\xF0\x9F\x90\x95";
-const char* const kCatEmoji = "\xF0\x9F\x90\x88";
-const char* const kDogToyEmoji = "\xF0\x9F\xA5\x8E";  // softball
-const char* const kCatToyEmoji = "\xF0\x9F\xA7\xB6";  // yarn
 
 engine::SpriteRenderer& AddSprite(SceneObject& o, engine::Sprite sprite, Vec2 size, int order) {
   auto* renderer = o.AddComponent<engine::SpriteRenderer>();
@@ -181,22 +175,6 @@ Board& AddBoard(engine::World& w) {
   return *board;
 }
 
-// The adopted animal hops beside its toy under the board for as long as the game runs.
-void AddPlayingPet(engine::World& w) {
-  const bool dog = engine::Prefs::HasKey("PetSelected");
-  SceneObject& pet = w.CreateObject("petLook");
-  pet.transform().SetPosition({2.6f, -3.4f});
-  AddSprite(pet, Emoji(dog ? "dog" : "cat", dog ? kDogEmoji : kCatEmoji), {2.6f, 2.6f}, kPetOrder);
-  pet.AddComponent<engine::Animator>()->AddMotion(
-      {.parameter = "", .kind = engine::MotionKind::Hop, .amplitude = 0.4f, .period = 0.7f});
-
-  SceneObject& toy = w.CreateObject("toy");
-  toy.transform().SetPosition({4.8f, -4.0f});
-  AddSprite(toy, Emoji("toy", dog ? kDogToyEmoji : kCatToyEmoji), {1.0f, 1.0f}, kPetOrder);
-  toy.AddComponent<engine::Animator>()->AddMotion(
-      {.parameter = "", .kind = engine::MotionKind::Hop, .amplitude = 1.0f, .period = 0.7f});
-}
-
 ScoreManager& AddScores(engine::World& w, SceneObject& canvas) {
   ui::AddPanel(w, canvas, "hud", {540.0f, 190.0f}, {1000.0f, 250.0f});
   auto* scores = w.CreateObject("ScoreManager").AddComponent<ScoreManager>();
@@ -213,13 +191,19 @@ ScoreManager& AddScores(engine::World& w, SceneObject& canvas) {
 }  // namespace
 
 void BuildMatch3(engine::World& w) {
-  AddPetLife(w, {.shown = false});
+  // The adopted animal hops beside its toy under the board for as long as the game runs.
+  AddPlayingPet(w, {.petAt = {2.6f, -3.4f},
+                    .toyAt = {4.8f, -4.0f},
+                    .petSide = 2.2f,
+                    .toySide = 1.0f,
+                    .petHop = 0.4f,
+                    .toyHop = 1.0f,
+                    .hopSeconds = 0.7f});
   AddAudioManager(w, shellkit::kClickOnly, shellkit::kClearingSounds);
   AddNavigation(w);
 
   ui::AddCamera(w, 5.0f, kRoom).AddComponent<CameraScaler>();
   AddBoard(w);
-  AddPlayingPet(w);
 
   SceneObject& canvas = ui::AddCanvas(w);
   AddScores(w, canvas);

@@ -14,9 +14,9 @@ enum class SpriteShape { None, Rect, RoundedRect, Circle };
 // set, else the filled `shape`; either is multiplied by `tint`. A sprite with neither draws
 // nothing.
 struct Sprite {
-  std::string name;
+  std::string name{};
   // UTF-8 text of one emoji, e.g. "\xF0\x9F\x90\xB6"; empty for a shape.
-  std::string emoji;
+  std::string emoji{};
   SpriteShape shape = SpriteShape::None;
   Color tint = Color::kWhite;
 
