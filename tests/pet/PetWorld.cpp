@@ -1,5 +1,7 @@
 #include "tests/pet/PetWorld.h"
 
+#include "tests/shell/QuietSoundList.h"
+
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "pet/TimeManager.h"
@@ -15,20 +17,9 @@
 namespace pettest {
 
 namespace {
-constexpr int kSoundEffects = 9;
-
 void AddCameraAndSounds(engine::World& w) {
   w.CreateObject("Main Camera").AddComponent<engine::Camera>()->orthographicSize = 5.0f;
-  static const auto longClip = std::make_shared<const engine::AudioClip>(
-      "long", std::vector<float>(engine::AudioClip::kSampleRate * 30, 0.0f));
-  engine::SceneObject& player = w.CreateObject("AudioManager");
-  auto* audio = player.AddComponent<AudioManager>();
-  for (int i = 0; i < kSoundEffects; ++i) {
-    auto* source =
-        w.CreateObject("sfx" + std::to_string(i), &player).AddComponent<engine::AudioSource>();
-    source->clip = longClip;
-    audio->soundEffects.push_back(engine::HandleTo(source));
-  }
+  testing_sounds::AddQuietSoundList(w);
 }
 }  // namespace
 

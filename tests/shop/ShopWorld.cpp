@@ -1,5 +1,7 @@
 #include "tests/shop/ShopWorld.h"
 
+#include "tests/shell/QuietSoundList.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -29,27 +31,12 @@
 namespace shoptest {
 namespace {
 
-constexpr int kSoundEffects = 9;
-
 engine::SceneObject& AddUi(engine::World& w, engine::SceneObject& parent, const std::string& name,
                            engine::Vec2 center, engine::Vec2 size) {
   engine::SceneObject& o = w.CreateObject(name, &parent);
   o.transform().SetLocalPosition(center);
   o.AddComponent<engine::RectTransform>()->size = size;
   return o;
-}
-
-void AddSounds(engine::World& w) {
-  static const auto longClip = std::make_shared<const engine::AudioClip>(
-      "long", std::vector<float>(engine::AudioClip::kSampleRate * 30, 0.0f));
-  engine::SceneObject& player = w.CreateObject("AudioManager");
-  auto* audio = player.AddComponent<AudioManager>();
-  for (int i = 0; i < kSoundEffects; ++i) {
-    auto* source =
-        w.CreateObject("sfx" + std::to_string(i), &player).AddComponent<engine::AudioSource>();
-    source->clip = longClip;
-    audio->soundEffects.push_back(engine::HandleTo(source));
-  }
 }
 
 }  // namespace
@@ -87,7 +74,7 @@ void ShopWorld::SetUp() {
   world->CreateObject("Main Camera").AddComponent<engine::Camera>()->orthographicSize = 5.0f;
   canvas = &world->CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
-  AddSounds(*world);
+  testing_sounds::AddQuietSoundList(*world);
 
   assets = &world->CreateTemplate("Food Assets");
   inventory = world->CreateObject("Inventory", assets).AddComponent<InventoryController>();
