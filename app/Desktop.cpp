@@ -14,13 +14,27 @@
 //    moves fast, else 15 a second: a pet breathing in its room stays smooth, and a tap wakes
 //    the loop at once, so the lower rate never delays a response (FramePacer);
 //  - the renderer is SDL's software one where there is no GPU (RendererChoice), which costs a
-//    bare window 12 MB and 4% of a core against 87 MB and 20% for GL on a software rasteriser.
+//    bare window 12 MB and 4% of a core against 87 MB and 20% for GL on a software rasteriser;
+//  - a redrawn frame is cheap: labels and emoji are cached as textures at their drawn pixel
+//    size and cropped to their ink, and large opaque fills avoid the software renderer's
+//    cache-bypassing stores (WorldRenderer, GlyphCache): 200 emoji and 30 labels cost ~1 ms.
 // Rejected: a fixed 60 Hz with vsync, which Xvfb and the software renderer do not have, so it
 // spins a core; and drawing only on input, which freezes the pet's idle motion.
 //
+// Idle memory. The room idles at ~34 MB resident: the clip library hands the synthesis'
+// scratch buffers back to the system once the clips are made (they stayed resident in the
+// making threads' malloc arenas, ~10 MB), leaving the two tracks (~7.6 MB) as the largest part.
+//
 // First picture. The window gets the room's first frame right after the display opens and the
 // first scene is built, before the sound device (whose open can take tens of milliseconds
-// while a sound server answers) is opened.
+// while a sound server answers) is opened. Still about 85-110 ms after the process starts,
+// over its 60 ms: loading the libraries ~12 ms, SDL's X11 start ~18 ms, making the clips
+// ~20 ms (part of building the scene), rasterising the room's ~20 emoji and labels ~13 ms and
+// drawing the first frame ~14 ms. Making the clips on a thread while the display opens was
+// measured slower overall (the display then took 15-25 ms longer to open). Music clips whose
+// samples are made after the first frame (the mixer waiting for them) were tried: 10-25 ms
+// earlier, but glibc then kept 3-4 MB more in the making threads' arenas (38-39 MB idle), too
+// close to the memory budget; that, with 16-bit storage for the tracks, is the next step.
 
 #include "app/Desktop.h"
 

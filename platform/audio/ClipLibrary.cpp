@@ -1,12 +1,27 @@
 #include "platform/audio/ClipLibrary.h"
 
 #include <future>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/audio/MusicTracks.h"
 #include "platform/audio/SoundEffects.h"
 #include "platform/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// The synthesis leaves megabytes of freed scratch buffers in the arenas of the threads that
+// made the tracks; glibc keeps them resident until asked to give them back.
+void GiveBackScratchMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 ClipLibrary& ClipLibrary::Get() {
   static ClipLibrary library;
@@ -21,6 +36,7 @@ ClipLibrary::ClipLibrary() {
   clips_ = MakeSoundEffects();
   clips_.push_back(room.get());
   clips_.push_back(games.get());
+  GiveBackScratchMemory();
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::Find(std::string_view name) const {

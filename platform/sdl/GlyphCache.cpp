@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/BlankBorder.h"
 
 namespace engine {
 namespace {
@@ -201,7 +202,8 @@ const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeig
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), color, static_cast<Uint32>(key.b));
   if (!surface) Log::Error("glyphs: cannot render the label '" + terminated + "': " + TTF_GetError());
-  return Insert(key, surface);
+  // A wrapped label comes back as wide as its wrap width whatever its lines' lengths.
+  return Insert(key, CropBlankBorder(surface, alignment, key.b > 0));
 }
 
 SDL_Surface* GlyphCache::RenderStrike(std::string_view emoji) {

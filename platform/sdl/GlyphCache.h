@@ -61,7 +61,10 @@ class GlyphCache {
 
   // A label with lines `lineHeight` canvas pixels high in colour (r, g, b), broken at '\n'
   // and, when wrapWidth (canvas pixels) is > 0, at word boundaries to fit it; lines aligned
-  // within the block. nullptr for empty text or a missing face.
+  // within the block. The texture holds the ink only: its blank border is cropped keeping the
+  // vertical centre and, when wrapped, the edge or centre `alignment` anchors the lines to, so
+  // a caller placing it by that anchor draws the same pixels. nullptr for empty text or a
+  // missing face.
   const Glyph* Label(std::string_view text, float lineHeight, uint32_t rgb, bool bold,
                      TextAlignment alignment, float wrapWidth);
   // One emoji at the strike's size, for drawing scaled; nullptr when it cannot be drawn.

@@ -42,6 +42,11 @@ constexpr float kFieldTextFraction = 0.5f;
 constexpr float kFieldPaddingFraction = 0.25f;
 constexpr float kCaretWidthPx = 4.0f;
 constexpr double kCaretBlinkSeconds = 1.0;
+// SDL's software renderer fills rows of 64 bytes or more with streaming stores, which go past
+// the cache: every copy drawn after the background then reads the picture back from memory,
+// measured to double the cost of a busy frame. Narrower rows are stored plainly, so a large
+// opaque fill goes down in columns this many output pixels wide.
+constexpr int kFillColumnPx = 15;
 
 struct Rgba {
   Uint8 r = 255, g = 255, b = 255, a = 255;
@@ -114,6 +119,7 @@ bool OffCanvas(const SDL_FRect& r, float angle) {
 }  // namespace
 
 struct WorldRenderer::State {
+  bool software = false;
   std::vector<Item> items;
   std::vector<Vec2> centres;
   std::vector<Vec2> previousCentres;
@@ -136,7 +142,11 @@ struct WorldRenderer::State {
 };
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, GlyphCache& glyphs)
-    : renderer_(renderer), glyphs_(glyphs), state_(std::make_unique<State>()) {}
+    : renderer_(renderer), glyphs_(glyphs), state_(std::make_unique<State>()) {
+  SDL_RendererInfo info{};
+  state_->software =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 WorldRenderer::~WorldRenderer() { ReleaseTextures(); }
 
@@ -517,7 +527,31 @@ void BuildOutline(SpriteShape shape, float hx, float hy, float pixelScale, std::
   }
 }
 
+// An opaque rectangle in canvas pixels, drawn in narrow columns covering exactly the output
+// pixels SDL would cover in one go (it truncates the scaled position and size).
+void FillInColumns(SDL_Renderer* renderer, const SDL_FRect& r) {
+  float scaleX = 1.0f;
+  SDL_RenderGetScale(renderer, &scaleX, nullptr);
+  const int start = static_cast<int>(r.x * scaleX);
+  const int end = start + std::max(1, static_cast<int>(r.w * scaleX));
+  for (int x = std::max(0, start); x < end; x += kFillColumnPx) {
+    const int width = std::min(kFillColumnPx, end - x);
+    // A quarter and a half pixel over, so that SDL's truncation lands on x and width.
+    const SDL_FRect column{(x + 0.25f) / scaleX, r.y, (width + 0.5f) / scaleX, r.h};
+    SDL_RenderFillRectF(renderer, &column);
+  }
+}
+
 }  // namespace
+
+void WorldRenderer::FillOpaque(const SDL_FRect& r) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (state_->software) {
+    FillInColumns(renderer_, r);
+  } else {
+    SDL_RenderFillRectF(renderer_, &r);
+  }
+}
 
 void WorldRenderer::Render() {
   State& s = *state_;
@@ -533,10 +567,13 @@ void WorldRenderer::Render() {
     switch (it.kind) {
       case ItemKind::Fill:
       case ItemKind::Tint:
-        SDL_SetRenderDrawBlendMode(renderer_, it.kind == ItemKind::Tint ? SDL_BLENDMODE_MOD
-                                              : it.color.a == 255     ? SDL_BLENDMODE_NONE
-                                                                      : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, it.color.r, it.color.g, it.color.b, it.color.a);
+        if (it.kind == ItemKind::Fill && it.color.a == 255) {
+          FillOpaque(it.dst);
+          break;
+        }
+        SDL_SetRenderDrawBlendMode(
+            renderer_, it.kind == ItemKind::Tint ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND);
         SDL_RenderFillRectF(renderer_, &it.dst);
         break;
       case ItemKind::Texture:
@@ -551,9 +588,13 @@ void WorldRenderer::Render() {
         break;
       case ItemKind::Shape: {
         if (it.shape == SpriteShape::Rect && it.angle == 0.0f) {
-          SDL_SetRenderDrawBlendMode(renderer_, it.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
           SDL_SetRenderDrawColor(renderer_, it.color.r, it.color.g, it.color.b, it.color.a);
-          SDL_RenderFillRectF(renderer_, &it.dst);
+          if (it.color.a == 255) {
+            FillOpaque(it.dst);
+          } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_RenderFillRectF(renderer_, &it.dst);
+          }
           break;
         }
         const float hx = it.dst.w * 0.5f, hy = it.dst.h * 0.5f;

@@ -4,6 +4,7 @@
 #include <memory>
 
 struct SDL_Renderer;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -53,6 +54,8 @@ class WorldRenderer {
   void CollectLights();
   void CollectUi(const SceneObject& object);
   void Finish();
+  // Draws an opaque rectangle (canvas pixels) in the draw colour already set.
+  void FillOpaque(const SDL_FRect& r);
 
   SDL_Renderer* renderer_;
   GlyphCache& glyphs_;

@@ -2,6 +2,7 @@
 #include "platform/sdl/GlyphCache.h"
 #include "platform/sdl/WorldRenderer.h"
 #include "platform/view/GlobalLight2D.h"
+#include "platform/view/Image.h"
 
 namespace engine::testing {
 namespace {
@@ -126,6 +127,112 @@ TEST_F(WorldRendererTest, GlyphCacheEvictsLeastRecentlyUsedButNeverThisFramesTex
   EXPECT_EQ(glyphs.texturesCreated(), made) << "the most recently used label survived";
   glyphs.Label("label number 0", 48, 0, false, TextAlignment::Left, 0);
   EXPECT_EQ(glyphs.texturesCreated(), made + 1) << "the oldest one was evicted";
+}
+
+// Opaque rectangles go down in narrow columns in software: they must cover exactly the pixels
+// one fill of the same rectangle covers, whatever the window's size.
+TEST_F(WorldRendererTest, OpaqueFillsCoverTheSamePixelsAsOneFill) {
+  const Rect rects[] = {{10.3f, 20.7f, 300.6f, 40.2f},
+                        {-5.5f, 100.0f, 50.25f, 30.0f},
+                        {500.2f, 600.9f, 1.3f, 1.1f},
+                        {0.0f, 1500.0f, 1080.0f, 420.0f}};
+  const Color colours[] = {Color::kRed, Color::kGreen, Color::kBlue, Color::FromHex("#806040")};
+  const Color sky = Color::FromHex("#9ED8F0");
+  for (const auto& [width, height] :
+       {std::pair{540, 960}, std::pair{433, 777}, std::pair{611, 1000}, std::pair{997, 1777},
+        std::pair{1080, 1920}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    World world(
+        {{"Fills", [&](World& w) {
+            AddCamera(w, sky);
+            SceneObject& canvas = AddCanvas(w);
+            for (int i = 0; i < 4; ++i) {
+              AddUi(w, "fill" + std::to_string(i), canvas, rects[i]).AddComponent<Image>()->color =
+                  colours[i];
+            }
+          }}});
+    world.StartGame();
+    GlyphCache glyphs(MakeRenderer(width, height));
+    WorldRenderer drawer(renderer_, glyphs);
+    drawer.Draw(world);
+    SDL_RenderPresent(renderer_);
+
+    SDL_Surface* expected =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* reference = SDL_CreateSoftwareRenderer(expected);
+    SDL_RenderSetLogicalSize(reference, 1080, 1920);
+    SDL_SetRenderDrawColor(reference, 0, 0, 0, 255);
+    SDL_RenderClear(reference);
+    const auto fill = [reference](Color c, SDL_FRect r) {
+      SDL_SetRenderDrawColor(reference, static_cast<Uint8>(std::lround(c.r * 255)),
+                             static_cast<Uint8>(std::lround(c.g * 255)),
+                             static_cast<Uint8>(std::lround(c.b * 255)), 255);
+      SDL_RenderFillRectF(reference, &r);
+    };
+    fill(sky, {0.0f, 0.0f, 1080.0f, 1920.0f});
+    for (int i = 0; i < 4; ++i)
+      fill(colours[i], {rects[i].x, rects[i].y, rects[i].width, rects[i].height});
+    SDL_RenderPresent(reference);
+
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+      differing += SDL_memcmp(static_cast<Uint8*>(picture_->pixels) + y * picture_->pitch,
+                              static_cast<Uint8*>(expected->pixels) + y * expected->pitch,
+                              static_cast<size_t>(width) * 4) != 0;
+    }
+    EXPECT_EQ(differing, 0) << "rows that differ";
+    SDL_DestroyRenderer(reference);
+    SDL_FreeSurface(expected);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(picture_);
+    renderer_ = nullptr;
+    picture_ = nullptr;
+  }
+}
+
+// A wrapped label's texture holds its ink, not the wrap width, and still sits where its
+// alignment puts it in the rect.
+TEST_F(WorldRendererTest, WrappedLabelsAreCroppedToTheirInkAndStayAligned) {
+  const Rect box{40.0f, 800.0f, 1000.0f, 100.0f};
+  for (TextAlignment alignment :
+       {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right}) {
+    SCOPED_TRACE(static_cast<int>(alignment));
+    World world({{"Label", [&](World& w) {
+                    AddCamera(w, Color::kWhite);
+                    AddLabel(w, "label", AddCanvas(w), box, "Coins: 120").alignment = alignment;
+                  }}});
+    world.StartGame();
+    GlyphCache glyphs(MakeRenderer());
+    WorldRenderer drawer(renderer_, glyphs);
+    drawer.Draw(world);
+    SDL_RenderPresent(renderer_);
+    const GlyphCache::Glyph* g = glyphs.Label("Coins: 120", 56.0f, 0, false, alignment, box.width);
+    ASSERT_NE(g, nullptr);
+    EXPECT_LT(g->width, 400) << "the label is as wide as its text, not as its rect";
+    EXPECT_LT(g->height, 56);
+
+    int left = 1080, right = -1, top = 1920, bottom = -1;
+    for (int y = 0; y < 1920; ++y) {
+      for (int x = 0; x < 1080; ++x) {
+        if (PixelAt(x, y).r > 128) continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
+      }
+    }
+    ASSERT_GE(right, left) << "the label was drawn";
+    EXPECT_NEAR((top + bottom) * 0.5f, box.center().y, 8.0f);
+    if (alignment == TextAlignment::Left) {
+      EXPECT_NEAR(left, box.x, 6.0f);
+    } else if (alignment == TextAlignment::Right) {
+      EXPECT_NEAR(right, box.x + box.width, 6.0f);
+    } else {
+      EXPECT_NEAR((left + right) * 0.5f, box.center().x, 4.0f);
+    }
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(picture_);
+    renderer_ = nullptr;
+    picture_ = nullptr;
+  }
 }
 
 }  // namespace
