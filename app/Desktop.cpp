@@ -25,16 +25,15 @@
 // scratch buffers back to the system once the clips are made (they stayed resident in the
 // making threads' malloc arenas, ~10 MB), leaving the two tracks (~7.6 MB) as the largest part.
 //
-// First picture. The window gets the room's first frame right after the display opens and the
-// first scene is built, before the sound device (whose open can take tens of milliseconds
-// while a sound server answers) is opened. Still about 85-110 ms after the process starts,
-// over its 60 ms: loading the libraries ~12 ms, SDL's X11 start ~18 ms, making the clips
-// ~20 ms (part of building the scene), rasterising the room's ~20 emoji and labels ~13 ms and
-// drawing the first frame ~14 ms. Making the clips on a thread while the display opens was
-// measured slower overall (the display then took 15-25 ms longer to open). Music clips whose
-// samples are made after the first frame (the mixer waiting for them) were tried: 10-25 ms
-// earlier, but glibc then kept 3-4 MB more in the making threads' arenas (38-39 MB idle), too
-// close to the memory budget; that, with 16-bit storage for the tracks, is the next step.
+// First picture. As soon as the display opens, the window is filled with the launch colour
+// and shown (about 30-40 ms after the process starts: loading the libraries ~12 ms, SDL's X11
+// start ~18 ms), as a phone shows its launch screen. The first scene follows, built, drawn and
+// presented before the sound device (whose open can take tens of milliseconds while a sound
+// server answers) is opened: about 85-110 ms after start, of which making the clips is ~20 ms,
+// rasterising the room's ~20 emoji and labels ~13 ms and drawing it ~14 ms. Rejected: making
+// the clips on a thread while the display opens (the display then took 15-25 ms longer), and
+// music whose samples are made after the first frame (glibc kept 3-4 MB more in the making
+// threads' arenas, too close to the memory budget).
 
 #include "app/Desktop.h"
 
@@ -109,6 +108,10 @@ int RunDesktop(GameApp& app) {
   display.WindowSize(&windowWidth, &windowHeight);
   engine::EventTranslator events(windowWidth, windowHeight);
   engine::FramePacer pacer;
+
+  display.PresentLaunchScreen();
+  engine::Log::Info("window drawn after " +
+                    std::to_string(static_cast<long>(MillisecondsSinceLaunch())) + " ms");
 
   app.Start();
   drawer.Draw(app.world());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Measures the game idle in a pet's room under Xvfb: the time until the window first drew, the
-# share of one core over ten seconds, and the resident memory at the end.
+# Measures the game idle in a pet's room under Xvfb: the times from the process's start until
+# the window and the room were first drawn, the share of one core over ten seconds, and the
+# resident memory at the end.
 #   bash scripts/measure-idle.sh [path/to/petgame]
 # Needs the Xvfb package (apt install xvfb).
 set -euo pipefail
@@ -17,7 +18,6 @@ Xvfb :97 -screen 0 1080x1920x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
 sleep 1
 
-started=$(date +%s%N)
 DISPLAY=:97 SDL_AUDIODRIVER=dummy "$bin" --data "$work/data" > "$work/out.txt" 2>&1 &
 game=$!
 sleep 3
@@ -27,7 +27,8 @@ before=$(cpu)
 sleep 10
 after=$(cpu)
 rss=$(awk '/VmRSS/ {print $2}' "/proc/$game/status")
+window=$(grep -o 'window drawn after [0-9.]* ms' "$work/data/log.txt" | head -1 || true)
 first=$(grep -o 'first frame drawn after [0-9.]* ms' "$work/data/log.txt" | head -1 || true)
 
 echo "idle in the room: $(awk -v a="$after" -v b="$before" -v t="$ticks" 'BEGIN {printf "%.1f", (a - b) / t / 10 * 100}')% of one core, $((rss / 1024)) MB resident"
-echo "${first:-first frame time not logged} (process started $(( ( $(date +%s%N) - started ) / 1000000 )) ms ago)"
+echo "${window:-window time not logged}; the room's ${first:-first frame time not logged}"

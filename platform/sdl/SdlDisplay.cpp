@@ -71,6 +71,12 @@ void SdlDisplay::WindowSize(int* width, int* height) const {
 
 void SdlDisplay::Present() { SDL_RenderPresent(renderer_); }
 
+void SdlDisplay::PresentLaunchScreen() {
+  SDL_SetRenderDrawColor(renderer_, 253, 237, 214, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderPresent(renderer_);
+}
+
 bool SdlDisplay::WaitForEvent(int timeoutMs) {
   if (timeoutMs <= 0) return SDL_PollEvent(nullptr) == 1;
   return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;

@@ -36,6 +36,10 @@ class SdlDisplay {
   // The window's size in window coordinates (what touch positions are fractions of).
   void WindowSize(int* width, int* height) const;
   void Present();
+  // Fills the window with the launch colour (the warm cream the game's scenes are laid on) and
+  // shows it at once: the player sees the window within a few tens of milliseconds, while the
+  // first scene, its sounds and its pictures are still being made.
+  void PresentLaunchScreen();
   // Sleeps until an event arrives or `timeoutMs` passes; true when an event is waiting.
   bool WaitForEvent(int timeoutMs);
 
