@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float kStepSeconds = 1.0f / 60.0f;
-constexpr int kFramesPerScene = 5 * 60;
+constexpr int kFramesPerScene = 10 * 60;
 
 // A folder of this run's own, so two runs of the test at once never share a save.
 std::string FreshFolder(const std::string& leaf) {
@@ -32,26 +32,27 @@ std::string ErrorLines() {
   return all;
 }
 
-// Each scene entered by an adopted dog and by an adopted cat, played for five seconds of
-// game time: any error line is a fault.
+// Each scene entered by an adopted dog, by an adopted cat and before any adoption, played for
+// ten seconds of game time: any error line is a fault.
 TEST(Smoke, EverySceneOfTheListPlaysWithoutAnErrorLine) {
   const engine::SceneList scenes = GameScenes();
   ASSERT_FALSE(scenes.empty());
-  for (const char* kind : {"PetSelected", "CatSelected"}) {
+  for (const std::string kind : {"PetSelected", "CatSelected", ""}) {
     for (const engine::SceneDef& scene : scenes) {
-      SCOPED_TRACE(std::string(kind) + " in " + scene.name);
+      SCOPED_TRACE((kind.empty() ? "nothing adopted" : kind) + " in " + scene.name);
       engine::Log::SetEcho(false);
       engine::Log::Clear();
-      GameApp app({.dataDir = FreshFolder(scene.name + kind), .seed = 7, .seeded = true,
+      GameApp app({.dataDir = FreshFolder(scene.name + (kind.empty() ? "None" : kind)), .seed = 7, .seeded = true,
                    .headless = true},
                   GameScenes());
-      engine::Prefs::SetInt(kind, 0);
+      if (!kind.empty()) engine::Prefs::SetInt(kind, 0);
       app.CommitStore();
       app.Start();
       engine::LoadScene(scene.name);
       for (int i = 0; i < kFramesPerScene && app.running(); ++i) app.Frame(kStepSeconds);
       // An adopted animal is forwarded from the start menu to its room.
-      const std::string expected = scene.name == "Start Menu" ? "Main Scene" : scene.name;
+      const bool forwarded = scene.name == "Start Menu" && !kind.empty();
+      const std::string expected = forwarded ? "Main Scene" : scene.name;
       EXPECT_EQ(engine::ActiveScene().name, expected);
       EXPECT_EQ(engine::Log::ErrorCount(), 0) << ErrorLines();
       app.Quit();
