@@ -147,11 +147,7 @@ FirstMeetBasket& AddFirstMeetBasket(engine::World& w, Vec2 petPosition, int orde
   SceneObject& basket = w.CreateTemplate("basket");
   basket.tag = "Basket";
   basket.transform().SetLocalPosition({0.0f, -0.55f});
-  auto* look = basket.AddComponent<engine::SpriteRenderer>();
-  look->sprite = art::Emoji(kBasketEmoji);
-  look->sprite.name = "basket";
-  look->size = {2.3f, 2.3f};
-  look->sortingOrder = order;
+  art::AddLook(basket, art::Emoji(kBasketEmoji, "basket"), {2.3f, 2.3f}, order);
   SceneObject& o = w.CreateObject("FirstMeetBasket");
   o.transform().SetPosition(petPosition);
   auto* meeting = o.AddComponent<FirstMeetBasket>();

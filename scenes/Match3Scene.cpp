@@ -17,6 +17,7 @@
 #include "scenes/ShellExtrasKit.h"
 #include "scenes/ShellKit.h"
 #include "scenes/UiKit.h"
+#include "scenes/WorldArt.h"
 #include "shell/DeathMenu.h"
 
 namespace {
@@ -77,29 +78,13 @@ constexpr Badge kAdjacentMarker{"adjacentMarker", "\xF0\x9F\x92\xA3", {0.98f, 0.
 const char* const kSparkles = "\xE2\x9C\xA8";
 const char* const kPointer = "\xF0\x9F\x91\x86";
 
-engine::SpriteRenderer& AddSprite(SceneObject& o, engine::Sprite sprite, Vec2 size, int order) {
-  auto* renderer = o.AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = std::move(sprite);
-  renderer->size = size;
-  renderer->sortingOrder = order;
-  return *renderer;
-}
-
-engine::Sprite Emoji(std::string name, const char* emoji) {
-  return {.name = std::move(name), .emoji = emoji};
-}
-
-engine::Sprite Shape(std::string name, engine::SpriteShape shape, engine::Color tint) {
-  return {.name = std::move(name), .emoji = {}, .shape = shape, .tint = tint};
-}
-
 SceneObject& AddBadgeTemplate(engine::World& w, const Badge& badge) {
   SceneObject& marker = w.CreateTemplate(badge.name);
-  AddSprite(marker, Shape("glow", engine::SpriteShape::Circle, badge.glow), {1.0f, 1.0f},
+  art::AddLook(marker, art::Shape(engine::SpriteShape::Circle, badge.glow, "glow"), {1.0f, 1.0f},
             kGlowOrder);
   SceneObject& corner = w.CreateObject("badge", &marker);
   corner.transform().SetLocalPosition({0.27f, -0.27f});
-  AddSprite(corner, Emoji(badge.name, badge.emoji), {0.48f, 0.48f}, kBadgeOrder);
+  art::AddLook(corner, art::Emoji(badge.emoji, badge.name), {0.48f, 0.48f}, kBadgeOrder);
   return marker;
 }
 
@@ -113,7 +98,7 @@ struct Markers {
 SceneObject& AddPieceTemplate(engine::World& w, const Treat& treat, const Markers& markers) {
   SceneObject& piece = w.CreateTemplate(treat.colour);
   piece.tag = treat.colour;
-  AddSprite(piece, Emoji(treat.colour, treat.emoji), {0.84f, 0.84f}, kPieceOrder);
+  art::AddLook(piece, art::Emoji(treat.emoji, treat.colour), {0.84f, 0.84f}, kPieceOrder);
   // The whole cell takes the finger, not only the picture.
   piece.AddComponent<engine::BoxCollider2D>();
   auto* dot = piece.AddComponent<DotController>();
@@ -127,7 +112,7 @@ SceneObject& AddPieceTemplate(engine::World& w, const Treat& treat, const Marker
 // A burst of sparkles that fades out over the half second it lives.
 SceneObject& AddClearEffectTemplate(engine::World& w) {
   SceneObject& effect = w.CreateTemplate("destroyEffect");
-  AddSprite(effect, Emoji("sparkles", kSparkles), {1.2f, 1.2f}, kEffectOrder);
+  art::AddLook(effect, art::Emoji(kSparkles, "sparkles"), {1.2f, 1.2f}, kEffectOrder);
   effect.AddComponent<engine::Animator>()->AddMotion(
       {.parameter = "", .kind = engine::MotionKind::Fade, .period = 0.5f});
   return effect;
@@ -136,11 +121,11 @@ SceneObject& AddClearEffectTemplate(engine::World& w) {
 // A warm glow under the piece and a finger bobbing at its corner.
 SceneObject& AddHintTemplate(engine::World& w) {
   SceneObject& hint = w.CreateTemplate("hint");
-  AddSprite(hint, Shape("hintGlow", engine::SpriteShape::Circle, {1.0f, 0.86f, 0.35f, 0.9f}),
+  art::AddLook(hint, art::Shape(engine::SpriteShape::Circle, {1.0f, 0.86f, 0.35f, 0.9f}, "hintGlow"),
             {1.05f, 1.05f}, kGlowOrder);
   SceneObject& finger = w.CreateObject("finger", &hint);
   finger.transform().SetLocalPosition({0.3f, -0.42f});
-  AddSprite(finger, Emoji("pointer", kPointer), {0.5f, 0.5f}, kEffectOrder);
+  art::AddLook(finger, art::Emoji(kPointer, "pointer"), {0.5f, 0.5f}, kEffectOrder);
   finger.AddComponent<engine::Animator>()->AddMotion(
       {.parameter = "", .kind = engine::MotionKind::Bob, .amplitude = 0.08f, .period = 0.7f});
   return hint;
@@ -149,12 +134,12 @@ SceneObject& AddHintTemplate(engine::World& w) {
 Board& AddBoard(engine::World& w) {
   SceneObject& backing = w.CreateObject("boardBacking");
   backing.transform().SetPosition({(kColumns - 1) * 0.5f, (kRows - 1) * 0.5f});
-  AddSprite(backing, Shape("boardBacking", engine::SpriteShape::RoundedRect, kBacking),
+  art::AddLook(backing, art::Shape(engine::SpriteShape::RoundedRect, kBacking, "boardBacking"),
             {kColumns + 0.6f, kRows + 0.6f}, kBackingOrder);
 
   SceneObject& tile = w.CreateTemplate("tile");
   tile.AddComponent<BackgroundTile>();
-  AddSprite(tile, Shape("tile", engine::SpriteShape::RoundedRect, kTile), {0.94f, 0.94f},
+  art::AddLook(tile, art::Shape(engine::SpriteShape::RoundedRect, kTile, "tile"), {0.94f, 0.94f},
             kTileOrder);
 
   const Markers markers{AddBadgeTemplate(w, kRowArrow), AddBadgeTemplate(w, kColumnArrow),

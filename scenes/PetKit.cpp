@@ -11,6 +11,7 @@
 #include "platform/view/SpriteRenderer.h"
 #include "scenes/FoodCatalogue.h"
 #include "scenes/UiKit.h"
+#include "scenes/WorldArt.h"
 
 namespace {
 
@@ -27,17 +28,9 @@ const char* const kBowlEmoji = "\xF0\x9F\xA5\xA3";
 const char* const kToiletEmoji = "\xF0\x9F\x9A\xBD";
 const char* const kPillEmoji = "\xF0\x9F\x92\x8A";
 
-void AddPicture(engine::SceneObject& o, std::string name, const char* emoji, engine::Vec2 size,
-                int order) {
-  auto* sr = o.AddComponent<engine::SpriteRenderer>();
-  sr->sprite = engine::Sprite{.name = std::move(name), .emoji = emoji};
-  sr->size = size;
-  sr->sortingOrder = order;
-}
-
 engine::SceneObject& AddHeartTemplate(engine::World& w) {
   engine::SceneObject& heart = w.CreateTemplate("heart");
-  AddPicture(heart, "heart", kHeartEmoji, {0.7f, 0.7f}, kHeartOrder);
+  art::AddLook(heart, art::Emoji(kHeartEmoji, "heart"), {0.7f, 0.7f}, kHeartOrder);
   return heart;
 }
 
@@ -58,7 +51,7 @@ void AddPetMotions(engine::Animator& anim) {
 
 void AddDeath(engine::World& w, engine::Vec2 at) {
   engine::SceneObject& grave = w.CreateTemplate("RIP");
-  AddPicture(grave, "grave", kGraveEmoji, {2.6f, 2.6f}, kGraveOrder);
+  art::AddLook(grave, art::Emoji(kGraveEmoji, "grave"), {2.6f, 2.6f}, kGraveOrder);
   engine::SceneObject& death = w.CreateObject("RIPController");
   death.transform().SetPosition(at);
   death.AddComponent<RIPController>()->RIP = grave.handle();
@@ -105,7 +98,7 @@ PoopController& AddPoop(engine::World& w, engine::Vec2 location, engine::SceneOb
   if (!kept) {
     engine::SceneObject& poop = w.CreateTemplate("poop");
     poop.tag = "poop";
-    AddPicture(poop, "poop", kPoopEmoji, {0.8f, 0.8f}, kPoopOrder);
+    art::AddLook(poop, art::Emoji(kPoopEmoji, "poop"), {0.8f, 0.8f}, kPoopOrder);
     poop.AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
     kept = poop.handle();
   }
@@ -133,7 +126,7 @@ engine::SceneObject& AddWaterBowl(engine::World& w, engine::Vec2 position) {
   o.tag = "Bowl";
   o.transform().SetPosition(position);
   // Drawn before FillBowl is created, which takes its look from it.
-  AddPicture(o, "bowl", kBowlEmoji, {0.9f, 0.9f}, kPoopOrder);
+  art::AddLook(o, art::Emoji(kBowlEmoji, "bowl"), {0.9f, 0.9f}, kPoopOrder);
   o.AddComponent<engine::BoxCollider2D>()->size = {0.9f, 0.9f};
   auto* bowl = o.AddComponent<FillBowl>();
   bowl->bowl = {.name = "bowl", .emoji = kBowlEmoji, .tint = {0.78f, 0.76f, 0.74f, 1.0f}};

@@ -6,6 +6,7 @@
 #include "platform/view/SpriteRenderer.h"
 #include "scenes/ShopSceneKit.h"
 #include "scenes/UiKit.h"
+#include "scenes/WorldArt.h"
 #include "shop/OpenBuyMenu.h"
 
 namespace {
@@ -89,14 +90,6 @@ Sprite PictureOf(const Design& d) {
   return {.name = d.tag, .emoji = d.emoji, .shape = engine::SpriteShape::None, .tint = d.tint};
 }
 
-engine::SpriteRenderer& AddDrawing(engine::SceneObject& o, Sprite sprite, Vec2 size, int order) {
-  auto* drawing = o.AddComponent<engine::SpriteRenderer>();
-  drawing->sprite = std::move(sprite);
-  drawing->size = size;
-  drawing->sortingOrder = order;
-  return *drawing;
-}
-
 // An accessory on its shelf tile, tapped through its collider (the whole tile).
 void AddAccessory(engine::World& w, engine::SceneObject& canvas, OpenBuyMenu& shop,
                   const Design& d) {
@@ -108,15 +101,15 @@ void AddAccessory(engine::World& w, engine::SceneObject& canvas, OpenBuyMenu& sh
   o.tag = d.tag;
   o.transform().SetPosition(WorldAt(px));
   o.AddComponent<engine::BoxCollider2D>()->size = {side, side};
-  AddDrawing(o, PictureOf(d), {side * 0.78f, side * 0.78f}, 2);
+  art::AddLook(o, PictureOf(d), {side * 0.78f, side * 0.78f}, 2);
   engine::SceneObject& tile = w.CreateObject("tile", &o);
-  AddDrawing(tile, {.name = "tile", .emoji = "", .shape = engine::SpriteShape::RoundedRect},
+  art::AddLook(tile, {.name = "tile", .emoji = "", .shape = engine::SpriteShape::RoundedRect},
              {side * 1.05f, side * 1.05f}, 0)
       .color = {1.0f, 1.0f, 1.0f, 0.85f};
   if (d.forCats) {
     engine::SceneObject& paws = w.CreateObject("paws", &o);
     paws.transform().SetLocalPosition({side * 0.36f, side * 0.36f});
-    AddDrawing(paws, {.name = "paws", .emoji = kPawsEmoji}, {side * 0.3f, side * 0.3f}, 3);
+    art::AddLook(paws, {.name = "paws", .emoji = kPawsEmoji}, {side * 0.3f, side * 0.3f}, 3);
   }
   const float below = (isBed ? kBedTileSide : kTileSide) * 0.5f + 22.0f;
   ui::AddLabel(w, canvas, std::string(d.tag) + " caption", d.caption, {px.x, px.y + below},

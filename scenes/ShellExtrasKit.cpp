@@ -4,6 +4,7 @@
 
 #include "platform/view/SpriteRenderer.h"
 #include "scenes/UiKit.h"
+#include "scenes/WorldArt.h"
 #include "shell/AdsController.h"
 #include "shell/CloudController.h"
 #include "shell/FillImageTimer.h"
@@ -30,11 +31,7 @@ CloudController& AddCloud(engine::World& w, const CloudDef& def) {
 
   engine::SceneObject& cloud = w.CreateObject("Cloud");
   cloud.transform().SetPosition(def.start);
-  auto* look = cloud.AddComponent<engine::SpriteRenderer>();
-  look->sprite = engine::Sprite{"Cloud", kCloudEmoji, engine::SpriteShape::None,
-                                engine::Color::kWhite};
-  look->size = {def.size, def.size};
-  look->sortingOrder = def.sortingOrder;
+  art::AddLook(cloud, art::Emoji(kCloudEmoji, "Cloud"), {def.size, def.size}, def.sortingOrder);
   auto* controller = cloud.AddComponent<CloudController>();
   controller->endPosition = end.handle();
   return *controller;

@@ -13,8 +13,13 @@
 // World units; a higher order draws on top.
 namespace art {
 
-engine::Sprite Emoji(const char* emoji);
-engine::Sprite Shape(engine::SpriteShape shape, engine::Color tint);
+// `name` is the picture's identity (empty: the object it is put on names it, see AddPicture).
+engine::Sprite Emoji(const char* emoji, std::string name = "");
+engine::Sprite Shape(engine::SpriteShape shape, engine::Color tint, std::string name = "");
+
+// Draws `sprite` on an object that already exists (a template, a piece, a tile).
+engine::SpriteRenderer& AddLook(engine::SceneObject& o, engine::Sprite sprite, engine::Vec2 size,
+                                int order);
 
 // An object `name` at `at` (local to `parent`, or in the world when there is none) drawing
 // `sprite`, which takes the object's name.
