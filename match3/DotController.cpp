@@ -1,6 +1,7 @@
 #include "match3/DotController.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "match3/Board.h"
 #include "match3/EndGameManager.h"
@@ -18,7 +19,7 @@ constexpr float kSlideShare = 0.6f;
 constexpr float kLandingDistance = 0.1f;
 // Pause after a swap before it is settled, and again before a swap back gives the board back.
 constexpr double kSwapSeconds = 0.5;
-constexpr float kPi = 3.1415927f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kSecondaryButton = 1;
 
 bool GameEnded() {
