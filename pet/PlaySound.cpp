@@ -1,7 +1,17 @@
 #include "pet/PlaySound.h"
 
+#include "platform/store/Prefs.h"
 #include "shell/AudioManager.h"
+
+namespace {
+constexpr int kPetRefusalSound = 6;
+constexpr int kCatRefusalSound = 7;
+}  // namespace
 
 void PlaySound(int soundToPlay) {
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySFX(soundToPlay);
+}
+
+void PlayRefusalSound() {
+  PlaySound(engine::Prefs::HasKey("PetSelected") ? kPetRefusalSound : kCatRefusalSound);
 }

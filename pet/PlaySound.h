@@ -3,3 +3,7 @@
 // Plays sound effect `soundToPlay` of the scene's sound-effect list. A scene without a
 // sound-effect player stays silent rather than failing the handler that wanted the sound.
 void PlaySound(int soundToPlay);
+
+// The pet's refusal (food while full, the toilet while it need not go), in the adopted
+// animal's own voice: sound effect 6 for the pet kind, 7 for the cat kind.
+void PlayRefusalSound();

@@ -10,8 +10,6 @@
 namespace {
 constexpr int kToiletSound = 3;
 constexpr int kCleanSound = 4;
-constexpr int kPetRefusalSound = 6;
-constexpr int kCatRefusalSound = 7;
 // A pet whose bathroom level is this high or more does not need to go.
 constexpr int kNoNeedBathroom = 80;
 }  // namespace
@@ -51,7 +49,7 @@ void PoopController::GoPoop() {
   PetController* pet = PetController::instance.get();
   if (!pet) return;
   if (pet->_bathroom >= kNoNeedBathroom) {
-    PlaySound(engine::Prefs::HasKey("PetSelected") ? kPetRefusalSound : kCatRefusalSound);
+    PlayRefusalSound();
     return;
   }
   if (engine::Animator* anim = theAnim.get()) anim->SetTrigger("Fade");

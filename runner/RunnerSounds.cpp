@@ -1,12 +1,11 @@
 #include "runner/RunnerSounds.h"
 
+#include "pet/PlaySound.h"
 #include "shell/AudioManager.h"
 
 namespace runner {
 
-void PlayCoinSound() {
-  if (auto* audio = AudioManager::instance.get()) audio->PlaySFX(kCoinSound);
-}
+void PlayCoinSound() { PlaySound(kCoinSound); }
 
 void PlayJumpSound(float pitch) {
   auto* audio = AudioManager::instance.get();

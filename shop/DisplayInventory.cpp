@@ -7,7 +7,6 @@
 #include "pet/PlaySound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/store/Prefs.h"
 #include "platform/view/Button.h"
 #include "platform/view/Text.h"
 #include "shop/PetOfScene.h"
@@ -15,8 +14,6 @@
 namespace {
 
 constexpr int kFedSound = 1;
-constexpr int kDogRefusesSound = 6;
-constexpr int kCatRefusesSound = 7;
 constexpr const char* kEmptyRowLabel = "Num: 0";
 
 // The count label of a row: the text on its child 2, if it has one.
@@ -83,6 +80,6 @@ void DisplayInventory::OnButtonClick(const engine::Handle<ShopItem>& item) {
     pet._weigth += static_cast<float>(item->hungerRecover) * kKilogramsPerFoodPoint;
     pet.inventory->RemoveItem(item);
   } else {
-    PlaySound(engine::Prefs::HasKey("PetSelected") ? kDogRefusesSound : kCatRefusesSound);
+    PlayRefusalSound();
   }
 }
