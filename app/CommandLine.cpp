@@ -39,8 +39,8 @@ std::string CommandLine::Parse(int argc, char** argv, CommandLine* out) {
       problem = value(&text);
       unsigned long long seed = 0;
       auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-      if (problem.empty() && (ec != std::errc() || end != text.data() + text.size() ||
-                              seed > 0xFFFFFFFFull)) {
+      if (problem.empty() &&
+          (ec != std::errc() || end != text.data() + text.size() || seed > 0xFFFFFFFFull)) {
         problem = "--seed needs a whole number from 0 to 4294967295, not \"" + text + "\"";
       }
       out->app.seed = static_cast<uint32_t>(seed);

@@ -37,6 +37,8 @@
 
 #include "app/Desktop.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -44,10 +46,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "platform/core/Log.h"
-
 #include "platform/sdl/AppLifecycleFilter.h"
 #include "platform/sdl/EventTranslator.h"
 #include "platform/sdl/FramePacer.h"
@@ -78,7 +78,8 @@ double MillisecondsSinceLaunch() {
   const double startTicks = std::stod(line.substr(at, line.find(' ', at) - at));
   timespec boot{};
   clock_gettime(CLOCK_BOOTTIME, &boot);
-  const double nowMs = static_cast<double>(boot.tv_sec) * 1000.0 + static_cast<double>(boot.tv_nsec) / 1e6;
+  const double nowMs =
+      static_cast<double>(boot.tv_sec) * 1000.0 + static_cast<double>(boot.tv_nsec) / 1e6;
   return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
@@ -137,8 +138,8 @@ int RunDesktop(GameApp& app) {
     }
 
     const Clock::time_point start = Clock::now();
-    const double frameSeconds = std::min(std::chrono::duration<double>(start - last).count(),
-                                         kMaxFrameSeconds);
+    const double frameSeconds =
+        std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameSeconds);
     last = start;
     app.Frame(static_cast<float>(frameSeconds));
     if (!app.running()) break;

@@ -42,8 +42,8 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
   Parts& p = *parts_;
   p.options = std::move(options);
 
-  const std::string folder =
-      engine::DataFolder::Resolve(p.options.dataDir, p.options.headless ? "" : engine::SdlPrefPath());
+  const std::string folder = engine::DataFolder::Resolve(
+      p.options.dataDir, p.options.headless ? "" : engine::SdlPrefPath());
   std::string whyNot = "no data folder was found";
   if (!folder.empty() && engine::DataFolder::Prepare(folder, &whyNot)) {
     p.dataFolder = folder;

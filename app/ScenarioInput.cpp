@@ -1,10 +1,9 @@
 // The scenario runner's input commands: they feed the same input state as the desktop's
 // events, then run frames, so scripts press, swipe and type through the real input path.
 
-#include "app/ScenarioRunner.h"
-
 #include <cmath>
 
+#include "app/ScenarioRunner.h"
 #include "platform/physics/Collider.h"
 #include "platform/view/Button.h"
 #include "platform/view/Camera.h"
@@ -83,7 +82,8 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Pointer(const ScriptComma
   }
   if (v == "click") {
     for (const auto& o : app_->world().objects()) {
-      if (o->isTemplate() || !o->activeInHierarchy() || !o->GetComponent<engine::Button>()) continue;
+      if (o->isTemplate() || !o->activeInHierarchy() || !o->GetComponent<engine::Button>())
+        continue;
       const engine::Text* label = LabelOf(*o);
       if (o->name == a[0] || (label && label->text == a[0])) {
         ScriptCommand tap{c.line, "tap", {o->name}};
@@ -161,7 +161,8 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Keys(const ScriptCommand&
     return std::nullopt;
   }
   const std::optional<engine::Key> key = engine::KeyFromName(c.args[0]);
-  if (!key) return Failure{"expected a key name like R, Return or Space, found \"" + c.args[0] + "\""};
+  if (!key)
+    return Failure{"expected a key name like R, Return or Space, found \"" + c.args[0] + "\""};
   Input::FeedKey(*key, true);
   if (c.verb == "keydown") Input::FeedKey(*key, false);
   Frames(1);
@@ -170,7 +171,7 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Keys(const ScriptCommand&
 }
 
 std::optional<ScenarioRunner::Failure> ScenarioRunner::ExpectText(const std::string& name,
-                                                                   const std::string& want) {
+                                                                  const std::string& want) {
   for (const auto& o : app_->world().objects()) {
     if (o->isTemplate() || o->name != name) continue;
     if (const auto* label = o->GetComponent<engine::Text>()) {

@@ -158,9 +158,7 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Expect(const ScriptComman
         same = number && SameFloat(static_cast<float>(*number), stored->floatValue);
         break;
       }
-      case engine::PreferencesStore::Type::Text:
-        same = want == stored->textValue;
-        break;
+      case engine::PreferencesStore::Type::Text: same = want == stored->textValue; break;
     }
     if (same) return std::nullopt;
     return Failure{"expected \"" + name + "\" = " + want + ", found " + DescribePref(*stored)};

@@ -35,9 +35,11 @@ std::optional<ScriptError> Tokenize(const std::string& line, int number,
           word += line[i++];
         }
       }
-      if (!closed) return ScriptError{number, "expected a closing double quote, found the end of the line"};
+      if (!closed)
+        return ScriptError{number, "expected a closing double quote, found the end of the line"};
     } else {
-      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+        word += line[i++];
     }
     words->push_back(std::move(word));
   }
@@ -114,7 +116,8 @@ std::string Check(const ScriptCommand& c) {
         what == "hidden") {
       return need(2, ("expect " + what + " and one value").c_str());
     }
-    if (what == "pref" || what == "text") return need(3, ("expect " + what + " NAME VALUE").c_str());
+    if (what == "pref" || what == "text")
+      return need(3, ("expect " + what + " NAME VALUE").c_str());
     if (what == "count") {
       return n == 3 && IsWhole(a[2]) ? "" : "expected expect count TAG N, found " + Found(a);
     }

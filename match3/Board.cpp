@@ -62,8 +62,7 @@ int Board::ChooseDot(int column, int row) const {
   assert(!dots.empty() && "Board: give the board at least one piece template in `dots`");
   const int colours = static_cast<int>(dots.size());
   int index = engine::Random::Range(0, colours);
-  for (int redraws = 0; redraws < kMaxRedraws && MatchesAt(column, row, *dots[index]);
-       ++redraws) {
+  for (int redraws = 0; redraws < kMaxRedraws && MatchesAt(column, row, *dots[index]); ++redraws) {
     index = engine::Random::Range(0, colours);
   }
   return index;

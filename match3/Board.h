@@ -10,7 +10,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Vec2.h"
 
-
 // The match-three board: its grid of cells, its state, the scoring and timing constants, the
 // laying out of fresh pieces, and the clearing with its cascades.
 //

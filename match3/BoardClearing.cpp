@@ -1,5 +1,4 @@
 #include "match3/Board.h"
-
 #include "match3/DotController.h"
 #include "match3/FindMatches.h"
 #include "match3/HintManager.h"

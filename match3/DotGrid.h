@@ -6,7 +6,6 @@
 #include "match3/DotController.h"
 #include "platform/core/Handle.h"
 
-
 // The cells of the match-three board, indexed [column, row] with column 0 at the left and row
 // 0 at the bottom. A cell holds a handle to the piece in it; an empty cell, or one whose piece
 // was destroyed, reads empty. Owned by the board; the pieces belong to the scene.
@@ -14,7 +13,8 @@ class DotGrid {
  public:
   DotGrid() = default;
   DotGrid(int width, int heigth)
-      : width_(width > 0 ? width : 0), heigth_(heigth > 0 ? heigth : 0),
+      : width_(width > 0 ? width : 0),
+        heigth_(heigth > 0 ? heigth : 0),
         cells_(static_cast<size_t>(width_) * static_cast<size_t>(heigth_)) {}
 
   int width() const { return width_; }

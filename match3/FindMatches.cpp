@@ -150,8 +150,7 @@ void FindMatches::ExpandRow(int row) {
 }
 
 void FindMatches::ExpandColumn(int column) {
-  if (column < 0 || column >= static_cast<int>(columnExpanded_.size()) ||
-      columnExpanded_[column]) {
+  if (column < 0 || column >= static_cast<int>(columnExpanded_.size()) || columnExpanded_[column]) {
     return;
   }
   columnExpanded_[column] = true;

@@ -13,6 +13,7 @@
 // Index order is part of the game: the start menu comes first, and the memory game restarts
 // itself by its own index. Each entry is added here when its scene is built.
 engine::SceneList GameScenes() {
+  // clang-format off
   return {
       {"Start Menu", BuildStartMenu},
       {"Main Scene", BuildMainScene},
@@ -24,4 +25,5 @@ engine::SceneList GameScenes() {
       {"Runner", BuildRunner},
       {"Memory", BuildMemory},
   };
+  // clang-format on
 }

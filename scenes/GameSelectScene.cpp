@@ -59,7 +59,8 @@ void AddGameCard(engine::World& w, engine::SceneObject& canvas, const GameCard& 
     title->GetComponent<engine::Text>()->bold = true;
   }
   // Under the name, which the kit centres 0.35 of the card's height right of the middle.
-  ui::AddLabel(w, face, "hint", card.hint, {kGameButtonSize.y * 0.35f, 70.0f}, {600.0f, 70.0f}, ui::type::kSmall);
+  ui::AddLabel(w, face, "hint", card.hint, {kGameButtonSize.y * 0.35f, 70.0f}, {600.0f, 70.0f},
+               ui::type::kSmall);
 }
 
 }  // namespace

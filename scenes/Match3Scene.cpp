@@ -81,7 +81,7 @@ const char* const kPointer = "\xF0\x9F\x91\x86";
 SceneObject& AddBadgeTemplate(engine::World& w, const Badge& badge) {
   SceneObject& marker = w.CreateTemplate(badge.name);
   art::AddLook(marker, art::Shape(engine::SpriteShape::Circle, badge.glow, "glow"), {1.0f, 1.0f},
-            kGlowOrder);
+               kGlowOrder);
   SceneObject& corner = w.CreateObject("badge", &marker);
   corner.transform().SetLocalPosition({0.27f, -0.27f});
   art::AddLook(corner, art::Emoji(badge.emoji, badge.name), {0.48f, 0.48f}, kBadgeOrder);
@@ -121,8 +121,9 @@ SceneObject& AddClearEffectTemplate(engine::World& w) {
 // A warm glow under the piece and a finger bobbing at its corner.
 SceneObject& AddHintTemplate(engine::World& w) {
   SceneObject& hint = w.CreateTemplate("hint");
-  art::AddLook(hint, art::Shape(engine::SpriteShape::Circle, {1.0f, 0.86f, 0.35f, 0.9f}, "hintGlow"),
-            {1.05f, 1.05f}, kGlowOrder);
+  art::AddLook(hint,
+               art::Shape(engine::SpriteShape::Circle, {1.0f, 0.86f, 0.35f, 0.9f}, "hintGlow"),
+               {1.05f, 1.05f}, kGlowOrder);
   SceneObject& finger = w.CreateObject("finger", &hint);
   finger.transform().SetLocalPosition({0.3f, -0.42f});
   art::AddLook(finger, art::Emoji(kPointer, "pointer"), {0.5f, 0.5f}, kEffectOrder);
@@ -135,12 +136,12 @@ Board& AddBoard(engine::World& w) {
   SceneObject& backing = w.CreateObject("boardBacking");
   backing.transform().SetPosition({(kColumns - 1) * 0.5f, (kRows - 1) * 0.5f});
   art::AddLook(backing, art::Shape(engine::SpriteShape::RoundedRect, kBacking, "boardBacking"),
-            {kColumns + 0.6f, kRows + 0.6f}, kBackingOrder);
+               {kColumns + 0.6f, kRows + 0.6f}, kBackingOrder);
 
   SceneObject& tile = w.CreateTemplate("tile");
   tile.AddComponent<BackgroundTile>();
   art::AddLook(tile, art::Shape(engine::SpriteShape::RoundedRect, kTile, "tile"), {0.94f, 0.94f},
-            kTileOrder);
+               kTileOrder);
 
   const Markers markers{AddBadgeTemplate(w, kRowArrow), AddBadgeTemplate(w, kColumnArrow),
                         AddBadgeTemplate(w, kColorBomb), AddBadgeTemplate(w, kAdjacentMarker)};

@@ -139,10 +139,10 @@ void AddTimer(engine::World& w, SceneObject& canvas) {
   auto* timer = w.CreateObject("EndGameManager").AddComponent<EndGameManager>();
   timer->counterValue = kGameMinutes * 60 + kGameSeconds;
   const engine::Handle<EndGameManager> handle = timer->self();
-  const DeathMenuParts panel =
-      AddDeathMenu(w, canvas, {.title = "Time's up!", .restart = [handle] {
-                                 if (EndGameManager* t = handle.get()) t->RestartMemoryGame();
-                               }});
+  const DeathMenuParts panel = AddDeathMenu(w, canvas, {.title = "Time's up!", .restart = [handle] {
+                                                          if (EndGameManager* t = handle.get())
+                                                            t->RestartMemoryGame();
+                                                        }});
   timer->theDeathScreen = panel.menu.gameObject().handle();
   timer->pointsText = panel.result.self();
 }

@@ -104,7 +104,7 @@ void AddAccessory(engine::World& w, engine::SceneObject& canvas, OpenBuyMenu& sh
   art::AddLook(o, PictureOf(d), {side * 0.78f, side * 0.78f}, 2);
   engine::SceneObject& tile = w.CreateObject("tile", &o);
   art::AddLook(tile, {.name = "tile", .emoji = "", .shape = engine::SpriteShape::RoundedRect},
-             {side * 1.05f, side * 1.05f}, 0)
+               {side * 1.05f, side * 1.05f}, 0)
       .color = {1.0f, 1.0f, 1.0f, 0.85f};
   if (d.forCats) {
     engine::SceneObject& paws = w.CreateObject("paws", &o);

@@ -51,8 +51,8 @@ FillImageTimer& AddCountdown(engine::World& w, engine::SceneObject& parent, engi
                              engine::Vec2 size, int minutes, int seconds) {
   engine::SceneObject& holder = ui::AddRect(w, parent, "FillImageTimer", center, size);
   engine::Image& bar = ui::AddBar(w, holder, "loading", {0.0f, 0.0f}, size, ui::palette::kGood);
-  engine::Text& label = ui::AddLabel(w, holder, "timeText", "", {0.0f, 0.0f}, size,
-                                     size.y * 0.7f, ui::palette::kInk);
+  engine::Text& label =
+      ui::AddLabel(w, holder, "timeText", "", {0.0f, 0.0f}, size, size.y * 0.7f, ui::palette::kInk);
   label.bold = true;
   auto* timer = holder.AddComponent<FillImageTimer>();
   timer->loading = engine::HandleTo(&bar);

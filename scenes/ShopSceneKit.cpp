@@ -25,12 +25,12 @@ void AddDayAndNight(engine::World& w, engine::SceneObject& header, const ShopSce
   using engine::SpriteShape;
   const engine::Color night{def.background.r * kNightShade, def.background.g * kNightShade,
                             def.background.b * kNightShade + 0.12f, 1.0f};
-  engine::SpriteRenderer& day = art::AddPicture(w, nullptr, "dayBackground",
-                                                art::Shape(SpriteShape::Rect, def.background),
-                                                {0.0f, 0.0f}, kWallSize, kWallOrder);
-  engine::SpriteRenderer& dark = art::AddPicture(w, nullptr, "nightBackground",
-                                                 art::Shape(SpriteShape::Rect, night), {0.0f, 0.0f},
-                                                 kWallSize, kWallOrder);
+  engine::SpriteRenderer& day =
+      art::AddPicture(w, nullptr, "dayBackground", art::Shape(SpriteShape::Rect, def.background),
+                      {0.0f, 0.0f}, kWallSize, kWallOrder);
+  engine::SpriteRenderer& dark =
+      art::AddPicture(w, nullptr, "nightBackground", art::Shape(SpriteShape::Rect, night),
+                      {0.0f, 0.0f}, kWallSize, kWallOrder);
   AddDayNight(w, day, dark, AddStars(w, {0.0f, 0.0f}, kWallSize, kWallOrder + 1));
 
   engine::Image& lantern =
@@ -38,7 +38,8 @@ void AddDayAndNight(engine::World& w, engine::SceneObject& header, const ShopSce
   lantern.gameObject().AddComponent<ShopLight>();
 }
 
-engine::SceneObject& AddHeader(engine::World& w, engine::SceneObject& canvas, const ShopSceneDef& def) {
+engine::SceneObject& AddHeader(engine::World& w, engine::SceneObject& canvas,
+                               const ShopSceneDef& def) {
   engine::SceneObject& header =
       ui::AddPanel(w, canvas, "header", {540.0f, 150.0f}, {1020.0f, 260.0f}).gameObject();
   ui::AddEmojiImage(w, header, "shopEmoji", def.emoji, {-380.0f, -40.0f}, {130.0f, 130.0f});

@@ -64,7 +64,8 @@ engine::Image& AddPanel(engine::World& w, engine::SceneObject& parent, std::stri
 
 engine::Image& AddShade(engine::World& w, engine::SceneObject& parent, std::string name,
                         engine::Color color) {
-  auto* image = AddRect(w, parent, std::move(name), {engine::kCanvasWidth / 2.0f, engine::kCanvasHeight / 2.0f},
+  auto* image = AddRect(w, parent, std::move(name),
+                        {engine::kCanvasWidth / 2.0f, engine::kCanvasHeight / 2.0f},
                         {engine::kCanvasWidth, engine::kCanvasHeight})
                     .AddComponent<engine::Image>();
   image->color = color;
@@ -93,11 +94,13 @@ engine::Button& AddButton(engine::World& w, engine::SceneObject& parent, std::st
   const bool both = !look.emoji.empty() && !look.label.empty();
   // Tall buttons stack the emoji over the label; wide ones put it on the left.
   const bool stacked = size.y >= size.x * 0.8f;
-  const float emojiSide = both ? (stacked ? size.y * 0.5f : size.y * 0.7f)
-                               : std::min(size.x, size.y) * 0.7f;
+  const float emojiSide =
+      both ? (stacked ? size.y * 0.5f : size.y * 0.7f) : std::min(size.x, size.y) * 0.7f;
   if (!look.emoji.empty()) {
     engine::Vec2 at{0.0f, 0.0f};
-    if (both) at = stacked ? engine::Vec2{0.0f, -size.y * 0.17f} : engine::Vec2{-size.x * 0.5f + size.y * 0.5f, 0.0f};
+    if (both)
+      at = stacked ? engine::Vec2{0.0f, -size.y * 0.17f}
+                   : engine::Vec2{-size.x * 0.5f + size.y * 0.5f, 0.0f};
     AddEmojiImage(w, o, "emoji", look.emoji, at, {emojiSide, emojiSide});
   }
   if (!look.label.empty()) {

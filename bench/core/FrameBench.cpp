@@ -12,7 +12,8 @@ class Idle : public engine::Behaviour<Idle> {
 // One frame of a scene of 1,000 components that do nothing each Update: the engine's own cost.
 void BM_FrameOfThousandIdleComponents(benchmark::State& state) {
   engine::World world({{"Bench", [](engine::World& w) {
-                          for (int i = 0; i < 1000; ++i) w.CreateObject("idle").AddComponent<Idle>();
+                          for (int i = 0; i < 1000; ++i)
+                            w.CreateObject("idle").AddComponent<Idle>();
                         }}});
   world.StartGame();
   world.Frame(1.0f / 60);

@@ -62,8 +62,8 @@ void TakeFirstHintedMove() {
   DotController& dot = *moves.front();
   const engine::Vec2 right{1.0f, 0.0f};
   const engine::Vec2 up{0.0f, 1.0f};
-  const bool goesRight = dot.column < board->width - 1 &&
-                         board->SwitchAndCheck(dot.column, dot.row, right);
+  const bool goesRight =
+      dot.column < board->width - 1 && board->SwitchAndCheck(dot.column, dot.row, right);
   const engine::Vec2 at = dot.transform().position();
   dot.firstTouchPos = at;
   dot.finalTouchPos = at + (goesRight ? right : up) * 2.0f;

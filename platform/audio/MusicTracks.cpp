@@ -49,41 +49,41 @@ void AddPad(synth::NoteCache& notes, std::vector<float>& out, const Track& track
     double barStart = beat * kBeatsPerBar * static_cast<double>(b);
     for (int midi : track.bars[b].chord) {
       notes.Add(out, pad,
-              Note{.startSeconds = barStart,
-                   .holdSeconds = beat * kBeatsPerBar,
-                   .hz = MidiHz(midi),
-                   .amplitude = amplitude,
-                   .attackSeconds = 0.35,
-                   .releaseSeconds = 0.6,
-                   .decayPerSecond = 0.15},
-              true);
+                Note{.startSeconds = barStart,
+                     .holdSeconds = beat * kBeatsPerBar,
+                     .hz = MidiHz(midi),
+                     .amplitude = amplitude,
+                     .attackSeconds = 0.35,
+                     .releaseSeconds = 0.6,
+                     .decayPerSecond = 0.15},
+                true);
     }
   }
 }
 
-void AddMelody(synth::NoteCache& notes, std::vector<float>& out, const Track& track, const Wavetable& wave,
-               float amplitude, double decayPerSecond) {
+void AddMelody(synth::NoteCache& notes, std::vector<float>& out, const Track& track,
+               const Wavetable& wave, float amplitude, double decayPerSecond) {
   const double beat = BeatSeconds(track);
   for (size_t b = 0; b < track.bars.size(); ++b) {
     double barStart = beat * kBeatsPerBar * static_cast<double>(b);
     for (const ScoreNote& n : track.bars[b].melody) {
       notes.Add(out, wave,
-              Note{.startSeconds = barStart + n.beat * beat,
-                   .holdSeconds = n.beats * beat * 0.9,
-                   .hz = MidiHz(n.midi),
-                   .amplitude = amplitude,
-                   .attackSeconds = 0.012,
-                   .releaseSeconds = 0.18,
-                   .decayPerSecond = decayPerSecond},
-              true);
+                Note{.startSeconds = barStart + n.beat * beat,
+                     .holdSeconds = n.beats * beat * 0.9,
+                     .hz = MidiHz(n.midi),
+                     .amplitude = amplitude,
+                     .attackSeconds = 0.012,
+                     .releaseSeconds = 0.18,
+                     .decayPerSecond = decayPerSecond},
+                true);
     }
   }
 }
 
 // Plucked bass notes; `pattern` gives, per step of `stepBeats`, the octave above the root
 // (0 or 1), or -1 for a rest.
-void AddBass(synth::NoteCache& notes, std::vector<float>& out, const Track& track, float amplitude, double stepBeats,
-             const std::vector<int>& pattern) {
+void AddBass(synth::NoteCache& notes, std::vector<float>& out, const Track& track, float amplitude,
+             double stepBeats, const std::vector<int>& pattern) {
   static const Wavetable bass{1.0f, 0.5f, 0.25f, 0.1f};
   const double beat = BeatSeconds(track);
   for (size_t b = 0; b < track.bars.size(); ++b) {
@@ -91,20 +91,21 @@ void AddBass(synth::NoteCache& notes, std::vector<float>& out, const Track& trac
     for (size_t step = 0; step < pattern.size(); ++step) {
       if (pattern[step] < 0) continue;
       notes.Add(out, bass,
-              Note{.startSeconds = barStart + static_cast<double>(step) * stepBeats * beat,
-                   .holdSeconds = stepBeats * beat * 0.85,
-                   .hz = MidiHz(track.bars[b].bassRoot + 12 * pattern[step]),
-                   .amplitude = amplitude,
-                   .attackSeconds = 0.008,
-                   .releaseSeconds = 0.08,
-                   .decayPerSecond = 3.0},
-              true);
+                Note{.startSeconds = barStart + static_cast<double>(step) * stepBeats * beat,
+                     .holdSeconds = stepBeats * beat * 0.85,
+                     .hz = MidiHz(track.bars[b].bassRoot + 12 * pattern[step]),
+                     .amplitude = amplitude,
+                     .attackSeconds = 0.008,
+                     .releaseSeconds = 0.08,
+                     .decayPerSecond = 3.0},
+                true);
     }
   }
 }
 
 // A bright eighth-note arpeggio over the chord, an octave up.
-void AddArpeggio(synth::NoteCache& notes, std::vector<float>& out, const Track& track, float amplitude) {
+void AddArpeggio(synth::NoteCache& notes, std::vector<float>& out, const Track& track,
+                 float amplitude) {
   static const Wavetable pluck{1.0f, 0.0f, 0.25f};
   static constexpr std::array<int, 8> kOrder{0, 1, 2, 1, 0, 1, 2, 1};
   const double beat = BeatSeconds(track);
@@ -112,20 +113,21 @@ void AddArpeggio(synth::NoteCache& notes, std::vector<float>& out, const Track& 
     double barStart = beat * kBeatsPerBar * static_cast<double>(b);
     for (size_t step = 0; step < kOrder.size(); ++step) {
       notes.Add(out, pluck,
-              Note{.startSeconds = barStart + static_cast<double>(step) * 0.5 * beat,
-                   .holdSeconds = 0.4 * beat,
-                   .hz = MidiHz(track.bars[b].chord[kOrder[step]] + 12),
-                   .amplitude = amplitude,
-                   .attackSeconds = 0.004,
-                   .releaseSeconds = 0.06,
-                   .decayPerSecond = 9.0},
-              true);
+                Note{.startSeconds = barStart + static_cast<double>(step) * 0.5 * beat,
+                     .holdSeconds = 0.4 * beat,
+                     .hz = MidiHz(track.bars[b].chord[kOrder[step]] + 12),
+                     .amplitude = amplitude,
+                     .attackSeconds = 0.004,
+                     .releaseSeconds = 0.06,
+                     .decayPerSecond = 9.0},
+                true);
     }
   }
 }
 
 // A soft kick on beats 1 and 3 and a hi-hat tick on every off-beat.
-void AddDrums(synth::NoteCache& notes, std::vector<float>& out, const Track& track, float amplitude) {
+void AddDrums(synth::NoteCache& notes, std::vector<float>& out, const Track& track,
+              float amplitude) {
   const double beat = BeatSeconds(track);
   const int beats = kBeatsPerBar * static_cast<int>(track.bars.size());
   const int tickSamples = synth::SampleCount(0.035);
@@ -134,15 +136,15 @@ void AddDrums(synth::NoteCache& notes, std::vector<float>& out, const Track& tra
   for (int b = 0; b < beats; ++b) {
     if (b % 2 == 0) {
       notes.Add(out, synth::SineWave(),
-              Note{.startSeconds = b * beat,
-                   .holdSeconds = 0.11,
-                   .hz = 130.0,
-                   .endHz = 48.0,
-                   .amplitude = amplitude,
-                   .attackSeconds = 0.003,
-                   .releaseSeconds = 0.05,
-                   .decayPerSecond = 14.0},
-              true);
+                Note{.startSeconds = b * beat,
+                     .holdSeconds = 0.11,
+                     .hz = 130.0,
+                     .endHz = 48.0,
+                     .amplitude = amplitude,
+                     .attackSeconds = 0.003,
+                     .releaseSeconds = 0.05,
+                     .decayPerSecond = 14.0},
+                true);
     }
     int start = synth::SampleCount((b + 0.5) * beat);
     for (int i = 0; i < tickSamples && start + i < static_cast<int>(out.size()); ++i) {
@@ -153,6 +155,7 @@ void AddDrums(synth::NoteCache& notes, std::vector<float>& out, const Track& tra
 }
 
 // I - vi - IV - V in C, then I - vi - ii - V leading back to the top.
+// clang-format off
 Track RoomScore() {
   return Track{
       90.0,
@@ -167,8 +170,10 @@ Track RoomScore() {
           {{55, 59, 62}, 43, {{0, 2, 71}, {2, 1, 74}, {3, 1, 67}}},
       }};
 }
+// clang-format on
 
 // G major, bouncing: I - V - vi - IV, twice varied, then vi - IV - I - V back to the top.
+// clang-format off
 Track GamesScore() {
   const Bar g1{{55, 59, 62}, 43,
                {{0, 0.5, 74}, {0.5, 0.5, 79}, {1, 0.5, 83}, {1.5, 0.5, 79}, {2, 1, 81}, {3, 1, 79}}};
@@ -192,6 +197,7 @@ Track GamesScore() {
           {{57, 62, 66}, 50, {{0, 1, 81}, {1, 1, 78}, {2, 1, 74}, {3, 1, 78}}},
       }};
 }
+// clang-format on
 
 }  // namespace
 

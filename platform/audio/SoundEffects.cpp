@@ -45,8 +45,13 @@ void FadeOut(std::vector<float>& samples, double seconds) {
 std::shared_ptr<const AudioClip> Click() {
   std::vector<float> out(synth::SampleCount(0.08), 0.0f);
   AddNote(out, synth::SineWave(),
-          Note{.holdSeconds = 0.05, .hz = 2200.0, .endHz = 1700.0, .amplitude = 1.0f,
-               .attackSeconds = 0.001, .releaseSeconds = 0.025, .decayPerSecond = 70.0});
+          Note{.holdSeconds = 0.05,
+               .hz = 2200.0,
+               .endHz = 1700.0,
+               .amplitude = 1.0f,
+               .attackSeconds = 0.001,
+               .releaseSeconds = 0.025,
+               .decayPerSecond = 70.0});
   synth::Noise noise(0xc11cu);
   // A tick of noise, up in half a millisecond and gone in four.
   const int rise = synth::SampleCount(0.0005);
@@ -62,11 +67,20 @@ std::shared_ptr<const AudioClip> Click() {
 // Two rising notes, B5 then E6, the second left to ring.
 std::shared_ptr<const AudioClip> Coin() {
   std::vector<float> out(synth::SampleCount(0.5), 0.0f);
-  AddNote(out, Bright(), Note{.holdSeconds = 0.075, .hz = MidiHz(83), .amplitude = 1.0f,
-                              .attackSeconds = 0.002, .releaseSeconds = 0.01});
-  AddNote(out, Bright(), Note{.startSeconds = 0.08, .holdSeconds = 0.33, .hz = MidiHz(88),
-                              .amplitude = 1.0f, .attackSeconds = 0.002,
-                              .releaseSeconds = 0.08, .decayPerSecond = 5.0});
+  AddNote(out, Bright(),
+          Note{.holdSeconds = 0.075,
+               .hz = MidiHz(83),
+               .amplitude = 1.0f,
+               .attackSeconds = 0.002,
+               .releaseSeconds = 0.01});
+  AddNote(out, Bright(),
+          Note{.startSeconds = 0.08,
+               .holdSeconds = 0.33,
+               .hz = MidiHz(88),
+               .amplitude = 1.0f,
+               .attackSeconds = 0.002,
+               .releaseSeconds = 0.08,
+               .decayPerSecond = 5.0});
   return Finish("coin", std::move(out));
 }
 
@@ -75,9 +89,14 @@ std::shared_ptr<const AudioClip> Error() {
   std::vector<float> out(synth::SampleCount(0.42), 0.0f);
   for (double start : {0.0, 0.2}) {
     for (double hz : {110.0, 116.5}) {
-      AddNote(out, Buzzy(), Note{.startSeconds = start, .holdSeconds = 0.14, .hz = hz,
-                                 .amplitude = 1.0f, .attackSeconds = 0.01,
-                                 .releaseSeconds = 0.04, .decayPerSecond = 2.0});
+      AddNote(out, Buzzy(),
+              Note{.startSeconds = start,
+                   .holdSeconds = 0.14,
+                   .hz = hz,
+                   .amplitude = 1.0f,
+                   .attackSeconds = 0.01,
+                   .releaseSeconds = 0.04,
+                   .decayPerSecond = 2.0});
     }
   }
   synth::OnePole soften(1800.0);
@@ -105,8 +124,12 @@ std::shared_ptr<const AudioClip> Splash() {
   }
   for (double at : {0.12, 0.21, 0.3}) {
     AddNote(out, synth::SineWave(),
-            Note{.startSeconds = at, .holdSeconds = 0.03, .hz = 1100.0 + 900.0 * at,
-                 .endHz = 2000.0 + 900.0 * at, .amplitude = 0.12f, .attackSeconds = 0.002,
+            Note{.startSeconds = at,
+                 .holdSeconds = 0.03,
+                 .hz = 1100.0 + 900.0 * at,
+                 .endHz = 2000.0 + 900.0 * at,
+                 .amplitude = 0.12f,
+                 .attackSeconds = 0.002,
                  .releaseSeconds = 0.015});
   }
   FadeOut(out, 0.05);
@@ -117,8 +140,13 @@ std::shared_ptr<const AudioClip> Splash() {
 std::shared_ptr<const AudioClip> Pop() {
   std::vector<float> out(synth::SampleCount(0.1), 0.0f);
   AddNote(out, synth::SineWave(),
-          Note{.holdSeconds = 0.06, .hz = 950.0, .endHz = 280.0, .amplitude = 1.0f,
-               .attackSeconds = 0.002, .releaseSeconds = 0.03, .decayPerSecond = 25.0});
+          Note{.holdSeconds = 0.06,
+               .hz = 950.0,
+               .endHz = 280.0,
+               .amplitude = 1.0f,
+               .attackSeconds = 0.002,
+               .releaseSeconds = 0.03,
+               .decayPerSecond = 25.0});
   return Finish("pop", std::move(out));
 }
 
@@ -135,9 +163,13 @@ std::shared_ptr<const AudioClip> Chime() {
   for (auto [start, base, gain] : {std::array{0.0, MidiHz(84), 1.0}, {0.12, MidiHz(91), 0.5}}) {
     for (const Partial& p : kPartials) {
       AddNote(out, synth::SineWave(),
-              Note{.startSeconds = start, .holdSeconds = 1.4 - start, .hz = base * p.ratio,
+              Note{.startSeconds = start,
+                   .holdSeconds = 1.4 - start,
+                   .hz = base * p.ratio,
                    .amplitude = p.amplitude * static_cast<float>(gain),
-                   .attackSeconds = 0.003, .releaseSeconds = 0.2, .decayPerSecond = p.decay});
+                   .attackSeconds = 0.003,
+                   .releaseSeconds = 0.2,
+                   .decayPerSecond = p.decay});
     }
   }
   return Finish("chime", std::move(out));
@@ -147,8 +179,13 @@ std::shared_ptr<const AudioClip> Chime() {
 std::shared_ptr<const AudioClip> Bark() {
   std::vector<float> out(synth::SampleCount(0.3), 0.0f);
   AddNote(out, Buzzy(),
-          Note{.holdSeconds = 0.2, .hz = 520.0, .endHz = 240.0, .amplitude = 1.0f,
-               .attackSeconds = 0.008, .releaseSeconds = 0.09, .decayPerSecond = 6.0});
+          Note{.holdSeconds = 0.2,
+               .hz = 520.0,
+               .endHz = 240.0,
+               .amplitude = 1.0f,
+               .attackSeconds = 0.008,
+               .releaseSeconds = 0.09,
+               .decayPerSecond = 6.0});
   synth::Noise noise(0xba4cu);
   synth::BandPass throat(850.0, 1.6);
   synth::BandPass breath(1400.0, 2.5);
@@ -198,13 +235,21 @@ std::shared_ptr<const AudioClip> Clear(int step) {
   int base = kBaseMidi[step];
   for (size_t k = 0; k < kIntervals.size(); ++k) {
     AddNote(out, Bright(),
-            Note{.startSeconds = 0.045 * static_cast<double>(k), .holdSeconds = 0.07,
-                 .hz = MidiHz(base + kIntervals[k]), .amplitude = 0.6f + 0.1f * k,
-                 .attackSeconds = 0.003, .releaseSeconds = 0.12, .decayPerSecond = 6.0});
+            Note{.startSeconds = 0.045 * static_cast<double>(k),
+                 .holdSeconds = 0.07,
+                 .hz = MidiHz(base + kIntervals[k]),
+                 .amplitude = 0.6f + 0.1f * k,
+                 .attackSeconds = 0.003,
+                 .releaseSeconds = 0.12,
+                 .decayPerSecond = 6.0});
   }
   AddNote(out, synth::SineWave(),
-          Note{.startSeconds = 0.1, .holdSeconds = 0.2, .hz = MidiHz(base + 12),
-               .endHz = MidiHz(base + 24), .amplitude = 0.15f, .attackSeconds = 0.02,
+          Note{.startSeconds = 0.1,
+               .holdSeconds = 0.2,
+               .hz = MidiHz(base + 12),
+               .endHz = MidiHz(base + 24),
+               .amplitude = 0.15f,
+               .attackSeconds = 0.02,
                .releaseSeconds = 0.08});
   return Finish(("clear" + std::to_string(step + 1)), std::move(out));
 }
@@ -213,16 +258,21 @@ std::shared_ptr<const AudioClip> Clear(int step) {
 std::shared_ptr<const AudioClip> Jump() {
   std::vector<float> out(synth::SampleCount(0.18), 0.0f);
   AddNote(out, Bright(),
-          Note{.holdSeconds = 0.14, .hz = 280.0, .endHz = 840.0, .amplitude = 1.0f,
-               .attackSeconds = 0.005, .releaseSeconds = 0.035, .decayPerSecond = 4.0});
+          Note{.holdSeconds = 0.14,
+               .hz = 280.0,
+               .endHz = 840.0,
+               .amplitude = 1.0f,
+               .attackSeconds = 0.005,
+               .releaseSeconds = 0.035,
+               .decayPerSecond = 4.0});
   return Finish("jump", std::move(out), 0.4f);
 }
 
 }  // namespace
 
 std::vector<std::shared_ptr<const AudioClip>> MakeSoundEffects() {
-  return {Click(), Coin(),  Error(),  Splash(), Pop(),    Chime(),
-          Bark(),  Meow(),  Clear(0), Clear(1), Clear(2), Jump()};
+  return {Click(), Coin(), Error(),  Splash(), Pop(),    Chime(),
+          Bark(),  Meow(), Clear(0), Clear(1), Clear(2), Jump()};
 }
 
 }  // namespace engine

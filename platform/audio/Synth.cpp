@@ -138,8 +138,13 @@ void AddNote(std::vector<float>& out, const Wavetable& wave, const Note& note, b
 }
 
 void NoteCache::Add(std::vector<float>& out, const Wavetable& wave, const Note& note, bool wrap) {
-  Key key{&wave,          note.hz,       note.endHz,         note.holdSeconds,
-          note.attackSeconds, note.releaseSeconds, note.decayPerSecond};
+  Key key{&wave,
+          note.hz,
+          note.endHz,
+          note.holdSeconds,
+          note.attackSeconds,
+          note.releaseSeconds,
+          note.decayPerSecond};
   auto it = rendered_.find(key);
   if (it == rendered_.end()) it = rendered_.emplace(key, RenderNote(wave, note)).first;
   MixAt(out, it->second, SampleCount(note.startSeconds), note.amplitude, wrap);

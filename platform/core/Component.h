@@ -75,7 +75,9 @@ class Component {
   Handle<T> HandleAs(T* self) const {
     return Handle<T>(anchor_, self);
   }
-  Handle<Component> handle() const { return Handle<Component>(anchor_, const_cast<Component*>(this)); }
+  Handle<Component> handle() const {
+    return Handle<Component>(anchor_, const_cast<Component*>(this));
+  }
 
  private:
   friend class SceneObject;

@@ -28,8 +28,9 @@ void Log::Write(LogLevel level, std::string_view text) {
   }
   s.lines.push_back({level, std::string(text)});
   if (s.echo) {
-    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "error:" : "info:",
-                 static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "%s %.*s\n",
+                 level == LogLevel::Error ? "error:" : "info:", static_cast<int>(text.size()),
+                 text.data());
   }
   if (s.sink) s.sink->Write(s.lines.back());
 }

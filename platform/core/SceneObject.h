@@ -70,7 +70,9 @@ class SceneObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  Handle<SceneObject> handle() const { return Handle<SceneObject>(anchor_, const_cast<SceneObject*>(this)); }
+  Handle<SceneObject> handle() const {
+    return Handle<SceneObject>(anchor_, const_cast<SceneObject*>(this));
+  }
   // Position in the order of creation: finding and updating follow it.
   uint64_t creationIndex() const { return creationIndex_; }
 

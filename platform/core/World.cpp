@@ -199,7 +199,9 @@ void World::Destroy(Component& component) {
   pendingComponentDestroys_.push_back(component.handle());
 }
 
-void World::KeepAcrossLoads(SceneObject& object) { object.transform().root().keptAcrossLoads_ = true; }
+void World::KeepAcrossLoads(SceneObject& object) {
+  object.transform().root().keptAcrossLoads_ = true;
+}
 
 SceneObject* World::Find(std::string_view name) const {
   for (const auto& o : objects_) {

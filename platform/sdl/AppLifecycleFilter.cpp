@@ -29,17 +29,14 @@ bool AppLifecycleFilter::Handle(const SDL_Event& event) {
       inBackground_ = true;
       return true;
     case SDL_APP_WILLENTERFOREGROUND:
-    case SDL_APP_DIDENTERFOREGROUND:
-      inBackground_ = false;
-      return true;
+    case SDL_APP_DIDENTERFOREGROUND: inBackground_ = false; return true;
     case SDL_APP_TERMINATING:
       if (callbacks_.terminate) callbacks_.terminate();
       return true;
     case SDL_APP_LOWMEMORY:
       if (callbacks_.lowMemory) callbacks_.lowMemory();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -27,41 +27,29 @@ std::optional<Key> EventTranslator::KeyForSdl(int32_t sdlKeycode) {
     return static_cast<Key>(static_cast<int>(Key::Digit1) + (sdlKeycode - SDLK_KP_1));
   }
   switch (sdlKeycode) {
-    case SDLK_KP_0:
-      return Key::Digit0;
+    case SDLK_KP_0: return Key::Digit0;
     case SDLK_RETURN:
     case SDLK_RETURN2:
-    case SDLK_KP_ENTER:
-      return Key::Return;
-    case SDLK_BACKSPACE:
-      return Key::Backspace;
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      return Key::Escape;
-    case SDLK_SPACE:
-      return Key::Space;
-    case SDLK_TAB:
-      return Key::Tab;
-    case SDLK_DELETE:
-      return Key::Delete;
-    case SDLK_LEFT:
-      return Key::LeftArrow;
-    case SDLK_RIGHT:
-      return Key::RightArrow;
-    case SDLK_UP:
-      return Key::UpArrow;
-    case SDLK_DOWN:
-      return Key::DownArrow;
-    default:
-      return std::nullopt;
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::LeftArrow;
+    case SDLK_RIGHT: return Key::RightArrow;
+    case SDLK_UP: return Key::UpArrow;
+    case SDLK_DOWN: return Key::DownArrow;
+    default: return std::nullopt;
   }
 }
 
 void EventTranslator::Finger(const SDL_Event& event) {
   const SDL_TouchFingerEvent& f = event.tfinger;
   const Letterbox box = Letterbox::Fit(windowWidth_, windowHeight_);
-  const Vec2 canvas = box.WindowToCanvas({f.x * static_cast<float>(windowWidth_),
-                                          f.y * static_cast<float>(windowHeight_)});
+  const Vec2 canvas = box.WindowToCanvas(
+      {f.x * static_cast<float>(windowWidth_), f.y * static_cast<float>(windowHeight_)});
   const int64_t finger = static_cast<int64_t>(f.fingerId);
   switch (event.type) {
     case SDL_FINGERDOWN:
@@ -78,22 +66,17 @@ void EventTranslator::Finger(const SDL_Event& event) {
       primaryFinger_.reset();
       Input::FeedPointerButton(0, false, canvas);
       break;
-    default:
-      return;
+    default: return;
   }
   input_ = true;
 }
 
 void EventTranslator::Translate(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      quit_ = true;
-      break;
+    case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          quit_ = true;
-          break;
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           windowWidth_ = event.window.data1;
           windowHeight_ = event.window.data2;
@@ -101,11 +84,8 @@ void EventTranslator::Translate(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
-          redraw_ = true;
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_RESTORED: redraw_ = true; break;
+        default: break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -115,7 +95,8 @@ void EventTranslator::Translate(const SDL_Event& event) {
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-      Input::FeedPointerMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+      Input::FeedPointerMove(
+          {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
       input_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -125,16 +106,15 @@ void EventTranslator::Translate(const SDL_Event& event) {
                          : event.button.button == SDL_BUTTON_RIGHT ? 1
                                                                    : -1;
       if (button < 0) break;
-      Input::FeedPointerButton(button, event.type == SDL_MOUSEBUTTONDOWN,
-                               {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+      Input::FeedPointerButton(
+          button, event.type == SDL_MOUSEBUTTONDOWN,
+          {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
       input_ = true;
       break;
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      Finger(event);
-      break;
+    case SDL_FINGERUP: Finger(event); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (const std::optional<Key> key = KeyForSdl(event.key.keysym.sym)) {
@@ -144,11 +124,11 @@ void EventTranslator::Translate(const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT:
       // Bounded by the struct, not by trusting its terminator.
-      Input::FeedText(std::string_view(event.text.text, strnlen(event.text.text, sizeof event.text.text)));
+      Input::FeedText(
+          std::string_view(event.text.text, strnlen(event.text.text, sizeof event.text.text)));
       input_ = true;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -19,12 +19,9 @@ constexpr int kMeasurePoints = 100;
 
 int ToTtfAlign(TextAlignment alignment) {
   switch (alignment) {
-    case TextAlignment::Left:
-      return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlignment::Center:
-      return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlignment::Right:
-      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlignment::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
   }
   return TTF_WRAPPED_ALIGN_LEFT;
 }
@@ -111,8 +108,9 @@ void GlyphCache::Clear() {
 TTF_Font* GlyphCache::OpenFace(Face face) {
   const int i = static_cast<int>(face);
   if (faces_[i] || faceFailed_[i]) return faces_[i];
-  const std::string& path =
-      face == Face::Regular ? fonts_.regular : face == Face::Bold ? fonts_.bold : fonts_.emoji;
+  const std::string& path = face == Face::Regular ? fonts_.regular
+                            : face == Face::Bold  ? fonts_.bold
+                                                  : fonts_.emoji;
   faces_[i] = TTF_OpenFont(path.c_str(), face == Face::Emoji ? kEmojiStrikePx : kMeasurePoints);
   if (!faces_[i]) {
     faceFailed_[i] = true;
@@ -188,7 +186,8 @@ const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeig
   key.face = face;
   key.alignment = alignment;
   key.a = std::max(1, static_cast<int>(std::lround(lineHeight * pixelScale_)));
-  key.b = wrapWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(wrapWidth * pixelScale_))) : 0;
+  key.b =
+      wrapWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(wrapWidth * pixelScale_))) : 0;
   key.rgb = rgb & 0xFFFFFFu;
   bool found = false;
   if (const Glyph* cached = Find(key, &found); found) return cached;
@@ -201,7 +200,8 @@ const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeig
                         static_cast<Uint8>(key.rgb), 255};
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), color, static_cast<Uint32>(key.b));
-  if (!surface) Log::Error("glyphs: cannot render the label '" + terminated + "': " + TTF_GetError());
+  if (!surface)
+    Log::Error("glyphs: cannot render the label '" + terminated + "': " + TTF_GetError());
   // A wrapped label comes back as wide as its wrap width whatever its lines' lengths.
   return Insert(key, CropBlankBorder(surface, alignment, key.b > 0));
 }
@@ -210,7 +210,8 @@ SDL_Surface* GlyphCache::RenderStrike(std::string_view emoji) {
   TTF_Font* font = OpenFace(Face::Emoji);
   if (!font) return nullptr;
   const std::string terminated(emoji);
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, terminated.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rendered =
+      TTF_RenderUTF8_Blended(font, terminated.c_str(), SDL_Color{255, 255, 255, 255});
   if (!rendered) {
     Log::Error("glyphs: cannot render the emoji '" + terminated + "': " + TTF_GetError());
     return nullptr;

@@ -26,7 +26,8 @@ std::optional<RendererKind> ParseRendererOverride(const char* value) {
 bool MachineHasGpu(std::string_view videoDriver) {
   if (videoDriver == "offscreen" || videoDriver == "dummy" || videoDriver == "evdev") return false;
 #if defined(__linux__)
-  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && *forced != '0') {
+  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+      forced && *forced && *forced != '0') {
     return false;
   }
   std::error_code error;

@@ -12,8 +12,8 @@ namespace engine {
 
 bool SaveScreenshot(World& world, const std::string& pngPath) {
   SDL_Surface* picture =
-      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight),
-                                     32, SDL_PIXELFORMAT_RGBA32);
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth),
+                                     static_cast<int>(kCanvasHeight), 32, SDL_PIXELFORMAT_RGBA32);
   if (!picture) {
     Log::Error(std::string("screenshot: cannot make the picture: ") + SDL_GetError());
     return false;

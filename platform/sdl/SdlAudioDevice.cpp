@@ -109,12 +109,8 @@ void SdlAudioDevice::Mix(float* out, int frames) {
       case Command::Kind::Play:
         voices_.Play(c.voice, std::move(c.clip), c.settings, std::move(c.status));
         break;
-      case Command::Kind::Stop:
-        voices_.Stop(c.voice);
-        break;
-      case Command::Kind::Adjust:
-        voices_.Adjust(c.voice, c.settings);
-        break;
+      case Command::Kind::Stop: voices_.Stop(c.voice); break;
+      case Command::Kind::Adjust: voices_.Adjust(c.voice, c.settings); break;
     }
   }
   // Keeps its capacity, so the queue stops allocating once it has seen a busy frame.

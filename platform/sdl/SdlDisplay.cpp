@@ -29,9 +29,9 @@ bool SdlDisplay::Open() {
   // software renderer; it is read when the surface is first made, so it goes before that.
   if (kind_ == RendererKind::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-  window_ = SDL_CreateWindow("Pet Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kWindowWidthPx, kWindowHeightPx,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow("Pet Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidthPx,
+                       kWindowHeightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error_ = std::string("SDL could not open a window: ") + SDL_GetError();
     return false;

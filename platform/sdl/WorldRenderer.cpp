@@ -90,7 +90,9 @@ uint64_t Mix(uint64_t h, uint64_t v) {
   return h;
 }
 
-uint64_t Quantised(float v) { return static_cast<uint64_t>(static_cast<int64_t>(std::lround(v * 8.0f))); }
+uint64_t Quantised(float v) {
+  return static_cast<uint64_t>(static_cast<int64_t>(std::lround(v * 8.0f)));
+}
 
 uint64_t HashItem(uint64_t h, const Item& it) {
   h = Mix(h, static_cast<uint64_t>(it.kind) | static_cast<uint64_t>(it.shape) << 8 |
@@ -209,13 +211,15 @@ void WorldRenderer::Collect(const World& /*world*/) {
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   const float scale = std::max(0.01f, std::min(outW / kCanvasWidth, outH / kCanvasHeight));
   glyphs_.SetPixelScale(scale);
-  s.bars = std::fabs(outW - kCanvasWidth * scale) >= 0.5f || std::fabs(outH - kCanvasHeight * scale) >= 0.5f;
+  s.bars = std::fabs(outW - kCanvasWidth * scale) >= 0.5f ||
+           std::fabs(outH - kCanvasHeight * scale) >= 0.5f;
 
   s.camera = Camera::main();
   Item background;
   background.kind = ItemKind::Fill;
   background.dst = {0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
-  background.color = s.camera ? ToRgba(s.camera->backgroundColor.WithAlpha(1.0f)) : Rgba{0, 0, 0, 255};
+  background.color =
+      s.camera ? ToRgba(s.camera->backgroundColor.WithAlpha(1.0f)) : Rgba{0, 0, 0, 255};
   s.Push(background);
 
   if (s.camera) {
@@ -410,7 +414,8 @@ void WorldRenderer::CollectUi(const SceneObject& object) {
         s.Push(frame);
         Item inner = frame;
         const float border = std::max(3.0f, rect.height * 0.05f);
-        inner.dst = {rect.x + border, rect.y + border, rect.width - 2 * border, rect.height - 2 * border};
+        inner.dst = {rect.x + border, rect.y + border, rect.width - 2 * border,
+                     rect.height - 2 * border};
         inner.color = ToRgba(grey ? Greyed(Color::kWhite) : Color::kWhite);
         s.Push(inner);
       }
@@ -422,9 +427,9 @@ void WorldRenderer::CollectUi(const SceneObject& object) {
       const Color ink = empty ? Color{0.55f, 0.55f, 0.58f, 1.0f} : Color{0.1f, 0.1f, 0.12f, 1.0f};
       const Rgba inkRgba = ToRgba(ink);
       float textEnd = static_cast<float>(inside.x);
-      if (const GlyphCache::Glyph* g = glyphs_.Label(empty ? field->placeholder : field->text(),
-                                                     lineHeight, inkRgba.rgb(), false,
-                                                     TextAlignment::Left, 0.0f)) {
+      if (const GlyphCache::Glyph* g =
+              glyphs_.Label(empty ? field->placeholder : field->text(), lineHeight, inkRgba.rgb(),
+                            false, TextAlignment::Left, 0.0f)) {
         const float w = (g->width + 0.5f) / scale;
         const float h = (g->height + 0.5f) / scale;
         // A text longer than the field keeps its end, where the caret is, in view.
@@ -440,10 +445,12 @@ void WorldRenderer::CollectUi(const SceneObject& object) {
         s.Push(text);
         if (!empty) textEnd = text.dst.x + w;
       }
-      if (field->isFocused() && std::fmod(Time::now(), kCaretBlinkSeconds) < kCaretBlinkSeconds * 0.6) {
+      if (field->isFocused() &&
+          std::fmod(Time::now(), kCaretBlinkSeconds) < kCaretBlinkSeconds * 0.6) {
         Item caret;
         caret.kind = ItemKind::Fill;
-        caret.dst = {textEnd + 2.0f, rect.center().y - lineHeight * 0.45f, kCaretWidthPx, lineHeight * 0.9f};
+        caret.dst = {textEnd + 2.0f, rect.center().y - lineHeight * 0.45f, kCaretWidthPx,
+                     lineHeight * 0.9f};
         caret.color = ToRgba({0.1f, 0.1f, 0.12f, 1.0f});
         s.Push(caret);
       }
@@ -453,8 +460,8 @@ void WorldRenderer::CollectUi(const SceneObject& object) {
       const float lineHeight = label->fontSize * std::fabs(object.transform().lossyScale().y);
       const Color color = greyed ? Greyed(label->color) : label->color;
       const Rgba rgba = ToRgba(color);
-      if (const GlyphCache::Glyph* g = glyphs_.Label(label->text, lineHeight, rgba.rgb(), label->bold,
-                                                     label->alignment, rect.width)) {
+      if (const GlyphCache::Glyph* g = glyphs_.Label(label->text, lineHeight, rgba.rgb(),
+                                                     label->bold, label->alignment, rect.width)) {
         const float w = (g->width + 0.5f) / scale;
         const float h = (g->height + 0.5f) / scale;
         float x = rect.center().x - w * 0.5f;
@@ -464,7 +471,8 @@ void WorldRenderer::CollectUi(const SceneObject& object) {
         text.kind = ItemKind::Texture;
         text.texture = g->texture;
         text.serial = g->serial;
-        text.dst = {std::floor(x * scale) / scale, std::floor((rect.center().y - h * 0.5f) * scale) / scale, w, h};
+        text.dst = {std::floor(x * scale) / scale,
+                    std::floor((rect.center().y - h * 0.5f) * scale) / scale, w, h};
         text.color = {255, 255, 255, rgba.a};
         s.Push(text);
       }
@@ -491,8 +499,8 @@ namespace {
 
 // Fills `outline` with the shape's edge around (0, 0), clockwise on screen, `normals` with
 // the outward direction at each point.
-void BuildOutline(SpriteShape shape, float hx, float hy, float pixelScale, std::vector<Vec2>& outline,
-                  std::vector<Vec2>& normals) {
+void BuildOutline(SpriteShape shape, float hx, float hy, float pixelScale,
+                  std::vector<Vec2>& outline, std::vector<Vec2>& normals) {
   outline.clear();
   normals.clear();
   if (shape == SpriteShape::Circle) {
@@ -506,11 +514,15 @@ void BuildOutline(SpriteShape shape, float hx, float hy, float pixelScale, std::
     }
     return;
   }
-  const float radius = shape == SpriteShape::RoundedRect ? kCornerFraction * 2.0f * std::min(hx, hy) : 0.0f;
-  const int steps = radius > 0.0f ? std::clamp(static_cast<int>(radius * pixelScale * 0.5f), 3, 16) : 0;
+  const float radius =
+      shape == SpriteShape::RoundedRect ? kCornerFraction * 2.0f * std::min(hx, hy) : 0.0f;
+  const int steps =
+      radius > 0.0f ? std::clamp(static_cast<int>(radius * pixelScale * 0.5f), 3, 16) : 0;
   // Corners clockwise on screen from the bottom right; each arc turns a quarter.
-  const Vec2 corners[4] = {{hx - radius, hy - radius}, {-(hx - radius), hy - radius},
-                           {-(hx - radius), -(hy - radius)}, {hx - radius, -(hy - radius)}};
+  const Vec2 corners[4] = {{hx - radius, hy - radius},
+                           {-(hx - radius), hy - radius},
+                           {-(hx - radius), -(hy - radius)},
+                           {hx - radius, -(hy - radius)}};
   for (int k = 0; k < 4; ++k) {
     if (steps == 0) {
       const Vec2 dir{corners[k].x >= 0 ? 1.0f : -1.0f, corners[k].y >= 0 ? 1.0f : -1.0f};
@@ -602,7 +614,9 @@ void WorldRenderer::Render() {
         const float turn = it.angle * kPi / 180.0f;
         const float cs = std::cos(turn), sn = std::sin(turn);
         const Vec2 centre{it.dst.x + hx, it.dst.y + hy};
-        const auto place = [&](Vec2 p) { return Vec2{centre.x + p.x * cs - p.y * sn, centre.y + p.x * sn + p.y * cs}; };
+        const auto place = [&](Vec2 p) {
+          return Vec2{centre.x + p.x * cs - p.y * sn, centre.y + p.x * sn + p.y * cs};
+        };
         // A one-pixel rim fading to clear stands in for anti-aliasing.
         const float feather = 1.0f / scale;
         const SDL_Color solid{it.color.r, it.color.g, it.color.b, it.color.a};
@@ -624,8 +638,9 @@ void WorldRenderer::Render() {
           s.indices.insert(s.indices.end(), {0, a, b, a, b, b + n, a, b + n, a + n});
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, nullptr, s.vertices.data(), static_cast<int>(s.vertices.size()),
-                           s.indices.data(), static_cast<int>(s.indices.size()));
+        SDL_RenderGeometry(renderer_, nullptr, s.vertices.data(),
+                           static_cast<int>(s.vertices.size()), s.indices.data(),
+                           static_cast<int>(s.indices.size()));
         break;
       }
     }

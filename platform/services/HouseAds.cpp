@@ -63,14 +63,14 @@ bool HouseAds::DoShow() {
   dark->color = Color{0.05f, 0.05f, 0.1f, 0.92f};
   dark->raycastTarget = true;
 
-  SceneObject& pet = AddRect(*world, "HouseAdPet", root, {kCanvasWidth / 2.0f, 760.0f},
-                             {480.0f, 480.0f});
+  SceneObject& pet =
+      AddRect(*world, "HouseAdPet", root, {kCanvasWidth / 2.0f, 760.0f}, {480.0f, 480.0f});
   Image* petImage = pet.AddComponent<Image>();
   petImage->sprite = Sprite{"HouseAdPet", kPetEmoji, SpriteShape::None, Color::kWhite};
   petImage->raycastTarget = false;
 
-  SceneObject& pitch = AddRect(*world, "HouseAdText", root, {kCanvasWidth / 2.0f, 1180.0f},
-                               {900.0f, 260.0f});
+  SceneObject& pitch =
+      AddRect(*world, "HouseAdText", root, {kCanvasWidth / 2.0f, 1180.0f}, {900.0f, 260.0f});
   Text* line = pitch.AddComponent<Text>();
   line->text = kPitch;
   line->fontSize = 64.0f;
@@ -78,9 +78,9 @@ bool HouseAds::DoShow() {
   line->bold = true;
 
   const float closeCentre = kCloseMarginPx + kCloseSizePx / 2.0f;
-  SceneObject& close = AddRect(*world, "HouseAdClose", root,
-                               {kCanvasWidth - closeCentre, closeCentre},
-                               {kCloseSizePx, kCloseSizePx});
+  SceneObject& close =
+      AddRect(*world, "HouseAdClose", root, {kCanvasWidth - closeCentre, closeCentre},
+              {kCloseSizePx, kCloseSizePx});
   close.AddComponent<Image>()->color = Color{1.0f, 1.0f, 1.0f, 0.9f};
   const Handle<SceneObject> overlay = root.handle();
   close.AddComponent<Button>()->onClick.AddListener([overlay] {

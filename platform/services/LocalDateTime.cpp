@@ -101,8 +101,8 @@ std::string LocalDateTime::Format() const {
 }
 
 std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text) {
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':') {
     return std::nullopt;
   }
   bool ok = true;

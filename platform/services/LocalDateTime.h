@@ -16,13 +16,13 @@ namespace engine {
 // Arithmetic accepts out-of-range fields and gives a normalised result (AddSeconds(0) tidies a
 // "February 30" into March 1 or 2).
 struct LocalDateTime {
-  int year = 1970;       // 0..9999 for Format/Parse; arithmetic works beyond
-  int month = 1;         // 1..12
-  int day = 1;           // 1..days in that month
-  int hour = 0;          // 0..23
-  int minute = 0;        // 0..59
-  int second = 0;        // 0..59
-  int millisecond = 0;   // 0..999
+  int year = 1970;      // 0..9999 for Format/Parse; arithmetic works beyond
+  int month = 1;        // 1..12
+  int day = 1;          // 1..days in that month
+  int hour = 0;         // 0..23
+  int minute = 0;       // 0..59
+  int second = 0;       // 0..59
+  int millisecond = 0;  // 0..999
 
   // Field by field from the year down, which is the order of time.
   auto operator<=>(const LocalDateTime&) const = default;

@@ -23,8 +23,7 @@ NotificationStatus RecordingNotifications::DoStatus(int id) {
                                                          : NotificationStatus::Delivered;
 }
 
-void RecordingNotifications::DoUpdate(int id, const Notification& n,
-                                      const std::string& channelId) {
+void RecordingNotifications::DoUpdate(int id, const Notification& n, const std::string& channelId) {
   // A withdrawn id stays withdrawn: only a notification still known is replaced.
   auto it = scheduled_.find(id);
   if (it != scheduled_.end()) it->second = Scheduled{n, channelId};

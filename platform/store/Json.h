@@ -28,8 +28,8 @@ class Json {
   Json(bool value) : type_(Type::Bool), bool_(value) {}
   // Any integer type; unsigned values above the int64 range are a programmer error.
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  Json(T value) : type_(Type::Int), int_(static_cast<int64_t>(value)) {
+  requires(!std::same_as<T, bool>) Json(T value)
+      : type_(Type::Int), int_(static_cast<int64_t>(value)) {
     if constexpr (std::is_unsigned_v<T>) {
       assert(static_cast<uint64_t>(value) <= static_cast<uint64_t>(INT64_MAX) &&
              "Json holds int64 integers: store a larger count as a real or a string");

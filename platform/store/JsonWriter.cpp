@@ -102,8 +102,8 @@ void Append(std::string& out, const Json& value, int depth, Style style);
 
 // Writes the open mark, each entry through `entry(i)`, and the close mark, in either style.
 template <class Entry>
-void AppendContainer(std::string& out, size_t count, char open, char close, int depth,
-                     Style style, Entry entry) {
+void AppendContainer(std::string& out, size_t count, char open, char close, int depth, Style style,
+                     Entry entry) {
   out += open;
   if (count == 0) {
     if (style.pretty) out += ' ';

@@ -26,15 +26,9 @@ Pose Evaluate(const Motion& m, float t, bool once) {
   const float a = m.amplitude;
   Pose p;
   switch (m.kind) {
-    case MotionKind::Bob:
-      p.offset.y = a * std::sin(kTwoPi * u);
-      break;
-    case MotionKind::Hop:
-      p.offset.y = a * std::fabs(std::sin(kPi * u));
-      break;
-    case MotionKind::Wiggle:
-      p.rotation = a * std::sin(kTwoPi * u);
-      break;
+    case MotionKind::Bob: p.offset.y = a * std::sin(kTwoPi * u); break;
+    case MotionKind::Hop: p.offset.y = a * std::fabs(std::sin(kPi * u)); break;
+    case MotionKind::Wiggle: p.rotation = a * std::sin(kTwoPi * u); break;
     case MotionKind::Droop: {
       const float w = once ? std::sin(kPi * std::min(u, 1.0f)) : SmoothStep(u);
       // Half the lost height is sunk, so a one-unit pet keeps its feet on the floor.

@@ -6,8 +6,8 @@
 #include "platform/view/Button.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Canvas.h"
-#include "platform/view/InputField.h"
 #include "platform/view/Image.h"
+#include "platform/view/InputField.h"
 #include "platform/view/RectTransform.h"
 #include "platform/view/Text.h"
 

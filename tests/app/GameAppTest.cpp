@@ -1,10 +1,9 @@
-#include "app/GameApp.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "app/GameApp.h"
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Prefs.h"
@@ -15,7 +14,8 @@ namespace {
 // A file where the data folder should be: the game still runs, on a store in memory, and
 // says once why nothing will last.
 TEST(GameApp, AnUnusableDataFolderRunsOnAnInMemoryStoreWithOneErrorLine) {
-  const std::filesystem::path blocker = std::filesystem::temp_directory_path() / "petgame-not-a-folder";
+  const std::filesystem::path blocker =
+      std::filesystem::temp_directory_path() / "petgame-not-a-folder";
   std::filesystem::remove_all(blocker);
   { std::ofstream(blocker) << "a file, not a folder"; }
   engine::Log::SetEcho(false);
@@ -38,7 +38,8 @@ TEST(GameApp, AnUnusableDataFolderRunsOnAnInMemoryStoreWithOneErrorLine) {
 
 // Game code finds its files through the folder the app chose.
 TEST(GameApp, TellsGameCodeWhichDataFolderItUses) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "petgame-data-folder";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "petgame-data-folder";
   std::filesystem::remove_all(folder);
   GameApp app({.dataDir = folder.string() + "/", .headless = true}, DemoScenes());
   EXPECT_EQ(engine::DataFolder::Current(), folder.string());

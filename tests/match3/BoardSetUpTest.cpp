@@ -9,22 +9,23 @@ namespace {
 using Rows = std::vector<std::string>;
 
 TEST_F(Match3Test, MatchesAtLooksOnlyAtTheTwoCellsToTheLeftAndTheTwoBelow) {
+  // clang-format off
   Lay({"YRPG",
        "GBRR",
        "RGRR",
        "RRBG"});
+  // clang-format on
   struct Case {
     int column, row;
     char colour;
     bool matches;
   } cases[] = {
-      {2, 0, 'R', true},   // left pair (0,0) (1,0)
-      {2, 0, 'G', false},
-      {0, 2, 'R', true},   // lower pair (0,1) (0,0)
-      {2, 3, 'R', true},   // lower pair (2,2) (2,1)
-      {3, 3, 'R', true},   // lower pair (3,2) (3,1)
-      {3, 2, 'R', false},  // both pairs mixed
-      {3, 1, 'R', false},  // left pair mixed; row 1 has no lower pair
+      {2, 0, 'R', true},                      // left pair (0,0) (1,0)
+      {2, 0, 'G', false}, {0, 2, 'R', true},  // lower pair (0,1) (0,0)
+      {2, 3, 'R', true},                      // lower pair (2,2) (2,1)
+      {3, 3, 'R', true},                      // lower pair (3,2) (3,1)
+      {3, 2, 'R', false},                     // both pairs mixed
+      {3, 1, 'R', false},                     // left pair mixed; row 1 has no lower pair
       {1, 2, 'R', false},  // right (2,2) (3,2) and up (1,3) are R, yet never looked at
       {1, 1, 'R', false},  // columns 0 and 1 in rows 0 and 1: nothing to test
       {0, 1, 'R', false},
@@ -45,9 +46,11 @@ int NextAfterDraws(int colours, int draws) {
 
 TEST_F(Match3Test, ACellNoColourFitsCostsAHundredAndOneDrawsAndTheLastDrawStands) {
   // Cell (2,2): left pair G G, lower pair R R.
+  // clang-format off
   Lay({"GG.",
        "BYR",
        "YBR"});
+  // clang-format on
   struct Case {
     const char* name;
     std::string colours;
@@ -66,9 +69,11 @@ TEST_F(Match3Test, ACellNoColourFitsCostsAHundredAndOneDrawsAndTheLastDrawStands
 
 TEST_F(Match3Test, ACellWithAFreeColourGetsIt) {
   // Cell (2,2): left pair G G, lower pair mixed: only R fits of the two.
+  // clang-format off
   Lay({"GG.",
        "BYR",
        "YBG"});
+  // clang-format on
   board->dots = {dotTemplates['R']->handle(), dotTemplates['G']->handle()};
   for (int seed = 0; seed < 20; ++seed) {
     engine::Random::Seed(seed);

@@ -69,6 +69,7 @@ TEST_P(MakingBombs, TheLinesOfTheSwapDecideTheSpecialPiece) {
   EXPECT_EQ(special->gameObject().tag, b.kind == Kind::color ? "Color" : colour);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lines, MakingBombs,
     ::testing::Values(
@@ -125,15 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "YGPYG"},
                  2, 3, {0, -1}, true, Kind::none, 18}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(Match3Test, TheSwipesAngleAloneDecidesRowOrColumn) {
+  // clang-format off
   Lay({"RGBYP",
        "GBYPR",
        "BYPRG"});
+  // clang-format on
   struct Case {
     float angle;
     Kind kind;
-  } cases[] = {{0.0f, Kind::row},      {45.0f, Kind::row},     {45.01f, Kind::column},
+  } cases[] = {{0.0f, Kind::row},      {45.0f, Kind::row},      {45.01f, Kind::column},
                {90.0f, Kind::column},  {134.99f, Kind::column}, {135.0f, Kind::row},
                {180.0f, Kind::row},    {-135.0f, Kind::column}, {-135.01f, Kind::row},
                {-45.0f, Kind::column}, {-44.99f, Kind::row}};
@@ -152,9 +156,11 @@ TEST_F(Match3Test, TheSwipesAngleAloneDecidesRowOrColumn) {
 }
 
 TEST_F(Match3Test, AnAlreadySpecialPieceGetsASecondFlagFromALineOfFourButNotTheSameAreaBombTwice) {
+  // clang-format off
   Lay({"RGB",
        "GBY",
        "BYP"});
+  // clang-format on
   DotController& dot = Dot(1, 1);
   dot.MakeRowBomb();
   dot.isMatched = true;
@@ -200,6 +206,7 @@ TEST_P(Searching, MarksLinesAndWhatTheirSpecialPiecesReach) {
   EXPECT_EQ(Marks(), s.marks);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Effects, Searching,
     ::testing::Values(
@@ -278,11 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "xxx",
                     "ooo"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(Match3Test, AColourBombSwappedWithAnyPieceClearsThatColourWithoutALine) {
-  Lay({"RGB",
-       "G*R",
-       "BRY"});
+  Lay({"RGB", "G*R", "BRY"});
   Swipe(1, 1, kRight);
   EXPECT_EQ(Marks(), (Rows{"xoo", "oxx", "oxo"}));
   EXPECT_TRUE(finder->currentMatches.empty());
@@ -294,17 +300,13 @@ TEST_F(Match3Test, AColourBombSwappedWithAnyPieceClearsThatColourWithoutALine) {
 }
 
 TEST_F(Match3Test, TheBombsPartnerCanBeTheOneSwiped) {
-  Lay({"RGB",
-       "G*R",
-       "BRY"});
+  Lay({"RGB", "G*R", "BRY"});
   Swipe(2, 1, kLeft);
   EXPECT_EQ(Marks(), (Rows{"xoo", "oxx", "oxo"}));
 }
 
 TEST_F(Match3Test, TwoColourBombsSwappedMarkEveryColourBombAndNothingElse) {
-  Lay({"RG*",
-       "**R",
-       "BRY"});
+  Lay({"RG*", "**R", "BRY"});
   Swipe(0, 1, kRight);
   EXPECT_EQ(Marks(), (Rows{"oox", "xxo", "ooo"}));
 }

@@ -11,12 +11,7 @@ using Rows = std::vector<std::string>;
 // Two columns: no sideways line can form, and refills never line up with the pieces below,
 // so only the laid pieces cascade. Swiping (0,3) right makes R R R in column 0; the two G
 // above then fall onto the G at the bottom.
-const Rows kCascade = {"GY",
-                       "GP",
-                       "BR",
-                       "RY",
-                       "RP",
-                       "GY"};
+const Rows kCascade = {"GY", "GP", "BR", "RY", "RP", "GY"};
 
 TEST_F(Match3Test, CascadeClearancesRaiseTheStreakWhileCoinsStayThreeAPiece) {
   Lay(kCascade);
@@ -46,11 +41,7 @@ TEST_F(Match3Test, CascadeClearancesRaiseTheStreakWhileCoinsStayThreeAPiece) {
 }
 
 TEST_F(Match3Test, PiecesAboveClearedCellsFallByTheGapsBelowThemAndKeepTheirOrder) {
-  Lay({"PB",
-       "YG",
-       "GR",
-       "BY",
-       "RB"});
+  Lay({"PB", "YG", "GR", "BY", "RB"});
   DotController& blue = Dot(0, 1);
   DotController& yellow = Dot(0, 3);
   DotController& purple = Dot(0, 4);
@@ -90,9 +81,7 @@ TEST_F(Match3Test, DeadlockIsNoSwapOfNeighboursMakingALineByColour) {
 
 TEST_F(Match3Test, ABoardLeftWithoutMovesIsReDealtAfterTheCascade) {
   // One column of three: once refilled without a line, no swap can ever make one.
-  Lay({"R",
-       "*",
-       "R"});
+  Lay({"R", "*", "R"});
   Swipe(0, 1, kUp);
   Run(0.75);
   EXPECT_EQ(Dot(0, 2).gameObject().name, Dot(0, 2).gameObject().tag) << "refills keep their name";
@@ -104,9 +93,11 @@ TEST_F(Match3Test, ABoardLeftWithoutMovesIsReDealtAfterTheCascade) {
 }
 
 TEST_F(Match3Test, TheReDealReplacesEveryPieceSpecialOnesIncluded) {
+  // clang-format off
   Lay({"RGB",
        "GBY",
        "YRG"});
+  // clang-format on
   const engine::Handle<DotController> bomb = Dot(1, 1).self();
   Dot(1, 1).MakeRowBomb();
   board->RestartDots();
@@ -125,9 +116,7 @@ TEST_F(Match3Test, TheReDealReplacesEveryPieceSpecialOnesIncluded) {
 // collapse (the two run back to back here, as the routines then do). The fallen pieces keep the
 // cells they fall to, and only the cells left at the top are refilled.
 TEST_F(Match3Test, ARefillInTheFrameOfACollapseFillsOnlyTheCellsLeftAtTheTop) {
-  Lay({"GY",
-       "BP",
-       "RY"});
+  Lay({"GY", "BP", "RY"});
   board->dots = {dotTemplates['P']->handle()};
   Dot(0, 0).isMatched = true;
   board->DestroyMatches();
@@ -140,9 +129,7 @@ TEST_F(Match3Test, ARefillInTheFrameOfACollapseFillsOnlyTheCellsLeftAtTheTop) {
 // A restart tapped while the pieces of a collapse are still falling: they go with the old board
 // and take no cell of the new one.
 TEST_F(Match3Test, ARestartRightAfterAClearanceLeavesNoPieceOfTheOldBoard) {
-  Lay({"GY",
-       "BP",
-       "RY"});
+  Lay({"GY", "BP", "RY"});
   const engine::Handle<DotController> green = Dot(0, 2).self();
   const engine::Handle<DotController> blue = Dot(0, 1).self();
   Dot(0, 0).isMatched = true;
@@ -165,11 +152,13 @@ TEST_F(Match3Test, ARestartRightAfterAClearanceLeavesNoPieceOfTheOldBoard) {
 // A restart tapped during a swap's pause: the line of four found on the old board must not
 // count towards the first special piece of the new game.
 TEST_F(Match3Test, ARestartDuringASwapForgetsTheLinesFoundOnTheOldBoard) {
+  // clang-format off
   Lay({"BYRPG",
        "PRGYB",
        "YBRGP",
        "GPRBY",
        "BYGPG"});
+  // clang-format on
   Swipe(1, 3, kRight);
   Run(0.2);
   ASSERT_EQ(finder->currentMatches.size(), 4u);

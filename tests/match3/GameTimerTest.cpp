@@ -85,9 +85,11 @@ TEST_F(Match3Test, RestartDealsAFreshBoardAndRunsTheFullTimeFromScoreZero) {
   engine::Prefs::SetInt(ScoreManager::kHighScoreKey, 50);
   timer->counterValue = 2;
   auto* countdown = world->CreateObject("Countdown").AddComponent<FillImageTimer>();
+  // clang-format off
   Lay({"RGBYP",
        "GBYPR",
        "BYPRG"});
+  // clang-format on
   const engine::Handle<DotController> old = Dot(0, 0).self();
   scores->IncreaseScore(60);
   Run(2.0);

@@ -10,11 +10,13 @@ namespace {
 using Rows = std::vector<std::string>;
 
 // Swiping (3,4) left makes R R R in the top row; nothing else lines up, before or after.
+// clang-format off
 const Rows kTopRowSwap = {"RRGRB",
                           "GBYPG",
                           "YPBGY",
                           "BGPYB",
                           "PYGBP"};
+// clang-format on
 
 TEST_F(Match3Test, ASwapThatClearsThreePaysNineAndGivesTheBoardBackAfterOneAndThreeQuarterSeconds) {
   Lay(kTopRowSwap);
@@ -79,9 +81,11 @@ TEST_F(Match3Test, AFailedSwapGoesBackAfterHalfASecondAndTheNextSwipeIsTakenAtOn
 }
 
 TEST_F(Match3Test, TwoPiecesOfOneColourThatMakeNoLineAreSwappedBack) {
+  // clang-format off
   Lay({"RRB",
        "GBY",
        "YGB"});
+  // clang-format on
   DotController& left = Dot(0, 2);
   Swipe(0, 2, kRight);
   Run(1.0);
@@ -121,9 +125,11 @@ TEST_F(Match3Test, ASwipeOffTheEdgeMovesNothing) {
 }
 
 TEST_F(Match3Test, ASwipeTowardsACellWithoutAPieceIsRefused) {
+  // clang-format off
   Lay({"RGB",
        "G.Y",
        "YGB"});
+  // clang-format on
   DotController& dot = Dot(0, 1);
   Swipe(0, 1, kRight);
   EXPECT_EQ(dot.column, 0);
@@ -137,10 +143,12 @@ TEST_F(Match3Test, ASwipeTowardsACellWithoutAPieceIsRefused) {
 // it settles: the swap back sends the swiped piece after it, not onto the piece that has fallen
 // into its former cell.
 TEST_F(Match3Test, AFailedSwapWhosePartnerFellMeanwhileGoesBackToThePartnersNewCell) {
+  // clang-format off
   Lay({"GYB",
        "RBG",
        "YGR",
        "BRY"});
+  // clang-format on
   board->dots = {dotTemplates['P']->handle()};
   const engine::Handle<DotController> swiped = Dot(0, 2).self();
   const engine::Handle<DotController> partner = Dot(1, 2).self();
@@ -202,9 +210,11 @@ class SwipeAngles : public Match3Test, public ::testing::WithParamInterface<Angl
 
 TEST_P(SwipeAngles, PickTheNeighbourByTheTable) {
   const AngleCase a = GetParam();
+  // clang-format off
   Lay({"RGB",
        "GBY",
        "YRG"});
+  // clang-format on
   DotController& dot = Dot(a.column, a.row);
   board->currentState = GameState::wait;
   dot.swipeAngle = a.angle;
@@ -225,21 +235,16 @@ TEST_P(SwipeAngles, PickTheNeighbourByTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SwipeAngles,
-    ::testing::Values(AngleCase{0.0f, 1, 1, engine::Vec2{1, 0}},
-                      AngleCase{45.0f, 1, 1, engine::Vec2{1, 0}},
-                      AngleCase{45.01f, 1, 1, engine::Vec2{0, 1}},
-                      AngleCase{135.0f, 1, 1, engine::Vec2{0, 1}},
-                      AngleCase{135.01f, 1, 1, engine::Vec2{-1, 0}},
-                      AngleCase{180.0f, 1, 1, engine::Vec2{-1, 0}},
-                      AngleCase{-135.0f, 1, 1, engine::Vec2{-1, 0}},
-                      AngleCase{-134.99f, 1, 1, engine::Vec2{0, -1}},
-                      AngleCase{-45.01f, 1, 1, engine::Vec2{0, -1}},
-                      AngleCase{-45.0f, 1, 1, std::nullopt},
-                      AngleCase{-44.99f, 1, 1, engine::Vec2{1, 0}},
-                      AngleCase{0.0f, 2, 1, std::nullopt},
-                      AngleCase{90.0f, 1, 2, std::nullopt},
-                      AngleCase{180.0f, 0, 1, std::nullopt},
-                      AngleCase{-90.0f, 1, 0, std::nullopt}));
+    ::testing::Values(
+        AngleCase{0.0f, 1, 1, engine::Vec2{1, 0}}, AngleCase{45.0f, 1, 1, engine::Vec2{1, 0}},
+        AngleCase{45.01f, 1, 1, engine::Vec2{0, 1}}, AngleCase{135.0f, 1, 1, engine::Vec2{0, 1}},
+        AngleCase{135.01f, 1, 1, engine::Vec2{-1, 0}}, AngleCase{180.0f, 1, 1, engine::Vec2{-1, 0}},
+        AngleCase{-135.0f, 1, 1, engine::Vec2{-1, 0}},
+        AngleCase{-134.99f, 1, 1, engine::Vec2{0, -1}},
+        AngleCase{-45.01f, 1, 1, engine::Vec2{0, -1}}, AngleCase{-45.0f, 1, 1, std::nullopt},
+        AngleCase{-44.99f, 1, 1, engine::Vec2{1, 0}}, AngleCase{0.0f, 2, 1, std::nullopt},
+        AngleCase{90.0f, 1, 2, std::nullopt}, AngleCase{180.0f, 0, 1, std::nullopt},
+        AngleCase{-90.0f, 1, 0, std::nullopt}));
 
 TEST_F(Match3Test, SwipesAreRefusedOnceTheGameHasEnded) {
   Lay(kTopRowSwap);

@@ -188,8 +188,8 @@ TEST_F(CatchUp, TheLampDecidesWhetherThePetRestsAway) {
   };
   // Resting in the dark is capped at 100 only: a pet the hourly decay left below 0 climbs back
   // from there. The last four: the device clock set back, and the energy still within 0..100.
-  const Case cases[] = {{0, 50.0f, 10.0, 100.0f}, {0, 50.0f, 2.0, 70.0f},  {1, 50.0f, 2.0, 30.0f},
-                        {1, 50.0f, 10.0, 0.0f},   {0, -2.0f, 0.1, -1.0f},  {1, 50.0f, -2.0, 70.0f},
+  const Case cases[] = {{0, 50.0f, 10.0, 100.0f}, {0, 50.0f, 2.0, 70.0f},   {1, 50.0f, 2.0, 30.0f},
+                        {1, 50.0f, 10.0, 0.0f},   {0, -2.0f, 0.1, -1.0f},   {1, 50.0f, -2.0, 70.0f},
                         {0, 95.0f, -1.0, 85.0f},  {1, 95.0f, -1.0, 100.0f}, {0, 5.0f, -1.0, 0.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lampOn << " " << c.hours);

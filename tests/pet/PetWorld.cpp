@@ -1,7 +1,5 @@
 #include "tests/pet/PetWorld.h"
 
-#include "tests/shell/QuietSoundList.h"
-
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "pet/TimeManager.h"
@@ -13,6 +11,7 @@
 #include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
 #include "shell/AudioManager.h"
+#include "tests/shell/QuietSoundList.h"
 
 namespace pettest {
 

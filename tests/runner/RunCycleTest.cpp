@@ -79,7 +79,8 @@ class RunCycleTest : public RunnerTest {
   }
   SceneObject& DeathScreen() { return manager->theDeathScreen->gameObject(); }
   void RunUntilTheRunEnds(float maxSeconds) {
-    for (int i = 0; i < static_cast<int>(maxSeconds * 60) && pet->gameObject().activeSelf(); ++i) Frame();
+    for (int i = 0; i < static_cast<int>(maxSeconds * 60) && pet->gameObject().activeSelf(); ++i)
+      Frame();
   }
 
   SceneObject* camera = nullptr;
@@ -123,7 +124,8 @@ TEST_F(RunCycleTest, RestartPutsPetAndGeneratorBackAndReusesTheClearedPieces) {
   ASSERT_FALSE(pet->gameObject().activeSelf());
   const float cameraOffset = camera->transform().position().x - pet->transform().position().x;
   const int platformsMade = Existing("platform");
-  const size_t shownBefore = Shown("platform").size() + Shown("coin").size() + Shown("spikes").size();
+  const size_t shownBefore =
+      Shown("platform").size() + Shown("coin").size() + Shown("spikes").size();
 
   manager->Reset();
   EXPECT_FALSE(DeathScreen().activeSelf());
@@ -148,7 +150,8 @@ TEST_F(RunCycleTest, RestartPutsPetAndGeneratorBackAndReusesTheClearedPieces) {
   for (size_t i = 1; i < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i] - xs[i - 1], kPlatformWidth);
   EXPECT_EQ(Existing("platform"), platformsMade);
   // The camera came back with the pet and keeps its offset.
-  EXPECT_NEAR(camera->transform().position().x - pet->transform().position().x, cameraOffset, 1e-4f);
+  EXPECT_NEAR(camera->transform().position().x - pet->transform().position().x, cameraOffset,
+              1e-4f);
 }
 
 TEST_F(RunCycleTest, ALongPlayReusesThePiecesThatFellBehind) {

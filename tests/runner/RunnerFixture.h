@@ -156,7 +156,8 @@ class RunnerTest : public ::testing::Test {
 
   // The generator starts half a platform left of x = 0, so the first platform lies under the
   // pet, and lays platforms up to `reachX` (a fixed point unless the test moves it).
-  PlatformGenerator& MakeGenerator(float reachX, float coinChance = 0.0f, float spikesChance = 0.0f) {
+  PlatformGenerator& MakeGenerator(float reachX, float coinChance = 0.0f,
+                                   float spikesChance = 0.0f) {
     const Templates t = MakeTemplates();
     auto* coins = world->CreateObject("CoinGenerator").AddComponent<CoinGenerator>();
     coins->coin = t.coin->handle();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <string>
@@ -42,7 +41,9 @@ TEST(Smoke, EverySceneOfTheListPlaysWithoutAnErrorLine) {
       SCOPED_TRACE((kind.empty() ? "nothing adopted" : kind) + " in " + scene.name);
       engine::Log::SetEcho(false);
       engine::Log::Clear();
-      GameApp app({.dataDir = FreshFolder(scene.name + (kind.empty() ? "None" : kind)), .seed = 7, .seeded = true,
+      GameApp app({.dataDir = FreshFolder(scene.name + (kind.empty() ? "None" : kind)),
+                   .seed = 7,
+                   .seeded = true,
                    .headless = true},
                   GameScenes());
       if (!kind.empty()) engine::Prefs::SetInt(kind, 0);

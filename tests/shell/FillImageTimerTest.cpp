@@ -17,8 +17,10 @@ class FillImageTimerTest : public ExtrasFixture {
     mainScene = [minutes, sec](engine::World& w) {
       engine::SceneObject& o = w.CreateObject("FillImageTimer");
       auto* timer = o.AddComponent<FillImageTimer>();
-      timer->loading = engine::HandleTo(w.CreateObject("loading", &o).AddComponent<engine::Image>());
-      timer->timeText = engine::HandleTo(w.CreateObject("timeText", &o).AddComponent<engine::Text>());
+      timer->loading =
+          engine::HandleTo(w.CreateObject("loading", &o).AddComponent<engine::Image>());
+      timer->timeText =
+          engine::HandleTo(w.CreateObject("timeText", &o).AddComponent<engine::Text>());
       timer->minutes = minutes;
       timer->sec = sec;
     };

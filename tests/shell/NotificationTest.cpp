@@ -129,14 +129,17 @@ TEST_F(NotificationTest, TheServiceAnswerDecidesWhatFollowsTheSend) {
   using S = NotificationStatus;
   const std::vector<Case> cases = {
       {"scheduled: replaced", {S::Scheduled}, {"send", "status", "update"}},
-      {"delivered: withdrawn", {S::Delivered, S::Delivered}, {"send", "status", "status", "cancel"}},
+      {"delivered: withdrawn",
+       {S::Delivered, S::Delivered},
+       {"send", "status", "status", "cancel"}},
       {"asked anew: delivered on the second question",
        {S::Unknown, S::Delivered},
        {"send", "status", "status", "cancel"}},
       {"undetermined: sent again",
        {S::Unknown, S::Unknown, S::Unknown},
        {"send", "status", "status", "status", "send"}},
-      {"unavailable: left", {S::Unavailable, S::Unavailable, S::Unavailable},
+      {"unavailable: left",
+       {S::Unavailable, S::Unavailable, S::Unavailable},
        {"send", "status", "status", "status"}},
   };
   for (const Case& c : cases) {
@@ -158,9 +161,7 @@ TEST_F(NotificationTest, TheServiceAnswerDecidesWhatFollowsTheSend) {
 }
 
 TEST_F(NotificationTest, NoPetInThisRunMeansNoReminder) {
-  mainScene = [](engine::World& w) {
-    w.CreateObject("Notification").AddComponent<Notification>();
-  };
+  mainScene = [](engine::World& w) { w.CreateObject("Notification").AddComponent<Notification>(); };
   StartGame();
   Frame();
   world->Shutdown();

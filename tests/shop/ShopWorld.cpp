@@ -1,7 +1,5 @@
 #include "tests/shop/ShopWorld.h"
 
-#include "tests/shell/QuietSoundList.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +25,7 @@
 #include "shop/InventorySaver.h"
 #include "shop/ItemDatabase.h"
 #include "shop/ShopItem.h"
+#include "tests/shell/QuietSoundList.h"
 
 namespace shoptest {
 namespace {

@@ -159,12 +159,12 @@ TEST_F(AudioSourceTest, HidingDisablingOrDestroyingStopsTheSound) {
 TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheScene) {
   world.reset();
   world.emplace(SceneList{{"Room", [](World& w) {
-                                  SceneObject& o = w.CreateObject("Music");
-                                  AudioSource* music = o.AddComponent<AudioSource>();
-                                  music->clip = HalfSecondClip();
-                                  music->loop = true;
-                                  music->playOnAwake = true;
-                                }}});
+                             SceneObject& o = w.CreateObject("Music");
+                             AudioSource* music = o.AddComponent<AudioSource>();
+                             music->clip = HalfSecondClip();
+                             music->loop = true;
+                             music->playOnAwake = true;
+                           }}});
   world->StartGame();
   AudioSource* music = world->FindObjectOfType<AudioSource>();
   ASSERT_NE(music, nullptr);

@@ -32,9 +32,10 @@ struct ExpectedClip {
 
 // Every clip the scenes ask for, with the length its use needs.
 const std::vector<ExpectedClip> kClips = {
-    {"click", 0.05, 0.12},  {"coin", 0.2, 0.8},    {"error", 0.2, 0.8},   {"splash", 0.3, 1.2},
-    {"pop", 0.05, 0.3},     {"chime", 0.6, 2.5},   {"bark", 0.2, 0.4},    {"meow", 0.45, 0.8},
-    {"clear1", 0.15, 0.6},  {"clear2", 0.15, 0.6}, {"clear3", 0.15, 0.6}, {"jump", 0.08, 0.4},
+    {"click", 0.05, 0.12},      {"coin", 0.2, 0.8},          {"error", 0.2, 0.8},
+    {"splash", 0.3, 1.2},       {"pop", 0.05, 0.3},          {"chime", 0.6, 2.5},
+    {"bark", 0.2, 0.4},         {"meow", 0.45, 0.8},         {"clear1", 0.15, 0.6},
+    {"clear2", 0.15, 0.6},      {"clear3", 0.15, 0.6},       {"jump", 0.08, 0.4},
     {"music_room", 20.0, 60.0}, {"music_games", 20.0, 60.0},
 };
 

@@ -143,8 +143,8 @@ TEST_F(WorldTest, SceneLoadHappensAtTheEndOfTheFrame) {
   w.LoadScene("Second");
   EXPECT_EQ(w.ActiveScene().name, "First");
   w.Frame(0.1f);
-  EXPECT_EQ(Take(), (Lines{"old.Update", "old.OnDisable", "old.OnDestroy", "new.Awake",
-                           "new.OnEnable"}));
+  EXPECT_EQ(Take(),
+            (Lines{"old.Update", "old.OnDisable", "old.OnDestroy", "new.Awake", "new.OnEnable"}));
   EXPECT_EQ(w.ActiveScene().name, "Second");
   EXPECT_EQ(w.ActiveScene().buildIndex, 1);
   w.Frame(0.1f);
@@ -163,7 +163,8 @@ TEST_F(WorldTest, UnknownSceneIsLoggedAndTheGameGoesOn) {
 }
 
 TEST_F(WorldTest, LoadAskedForDuringCreationReplacesTheSceneBeforeAnythingStarts) {
-  World w({{"Forward", [](World& world) {
+  World w({{"Forward",
+            [](World& world) {
               Recorder& keeper = AddRecorder(world, "kept");
               world.KeepAcrossLoads(keeper.gameObject());
               AddRecorder(world, "forwarder").loadInAwake = "Target";

@@ -22,19 +22,11 @@ class ContactLog : public Behaviour<ContactLog> {
   void Note(const char* kind, Collider& other) {
     journal->push_back(label + " " + kind + " " + other.gameObject().name);
     switch (act) {
-      case Act::Nothing:
-        break;
-      case Act::DestroyOther:
-        Destroy(other.gameObject());
-        break;
-      case Act::HideOther:
-        other.gameObject().SetActive(false);
-        break;
-      case Act::HideSelf:
-        gameObject().SetActive(false);
-        break;
-      case Act::Throw:
-        throw std::runtime_error("contact went wrong");
+      case Act::Nothing: break;
+      case Act::DestroyOther: Destroy(other.gameObject()); break;
+      case Act::HideOther: other.gameObject().SetActive(false); break;
+      case Act::HideSelf: gameObject().SetActive(false); break;
+      case Act::Throw: throw std::runtime_error("contact went wrong");
     }
   }
 };

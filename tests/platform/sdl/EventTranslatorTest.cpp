@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -49,7 +48,8 @@ TEST_F(EventTranslatorTest, TouchAndItsSyntheticMouseEventsCountAsOnePress) {
   events.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 3, 4, SDL_TOUCH_MOUSEID));
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_EQ(Input::pressPosition(), Vec2(540.0f, 480.0f));
-  EXPECT_EQ(Input::mousePosition(), Vec2(540.0f, 480.0f)) << "the synthetic press moved the pointer";
+  EXPECT_EQ(Input::mousePosition(), Vec2(540.0f, 480.0f))
+      << "the synthetic press moved the pointer";
   Input::EndFrame();
 
   events.Translate(Finger(SDL_FINGERUP, 0.5f, 0.25f));
@@ -93,7 +93,8 @@ TEST_F(EventTranslatorTest, TouchMapsThroughTheLetterboxToCanvasPixels) {
       {1080, 2400, 0.25f, 0.9f, {270.0f, 1920.0f}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH << " at " << c.fx << "," << c.fy);
+    SCOPED_TRACE(testing::Message()
+                 << c.windowW << "x" << c.windowH << " at " << c.fx << "," << c.fy);
     Input::Reset();
     EventTranslator events(c.windowW, c.windowH);
     events.Translate(Finger(SDL_FINGERDOWN, c.fx, c.fy));
@@ -153,6 +154,7 @@ TEST_F(EventTranslatorTest, KeyMapping) {
     SDL_Keycode sdl;
     std::optional<Key> key;
   };
+  // clang-format off
   const Case cases[] = {{SDLK_a, Key::A},           {SDLK_z, Key::Z},
                         {SDLK_0, Key::Digit0},      {SDLK_9, Key::Digit9},
                         {SDLK_KP_0, Key::Digit0},   {SDLK_KP_7, Key::Digit7},
@@ -160,6 +162,7 @@ TEST_F(EventTranslatorTest, KeyMapping) {
                         {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::LeftArrow},
                         {SDLK_DOWN, Key::DownArrow}, {SDLK_F1, std::nullopt},
                         {SDLK_LSHIFT, std::nullopt}};
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.sdl));
     EXPECT_EQ(EventTranslator::KeyForSdl(c.sdl), c.key);

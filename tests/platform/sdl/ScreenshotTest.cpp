@@ -80,7 +80,8 @@ TEST_F(ScreenshotTest, WritesAFullSizeColourfulPictureWithoutADisplay) {
     for (int x = 440; x < 640; x += 10) {
       const SDL_Color c = at(x, y);
       const int spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
-      const bool sky = std::abs(c.r - 0x9E) < 8 && std::abs(c.g - 0xD8) < 8 && std::abs(c.b - 0xF0) < 8;
+      const bool sky =
+          std::abs(c.r - 0x9E) < 8 && std::abs(c.g - 0xD8) < 8 && std::abs(c.b - 0xF0) < 8;
       if (!sky && spread > 40) ++coloured;
     }
   }

@@ -11,7 +11,8 @@ class WorldRendererTest : public DrawFixture {};
 
 void BuildLabels(World& w) {
   AddCamera(w);
-  for (int i = 0; i < 4; ++i) AddEmoji(w, "pet" + std::to_string(i), {-3.0f + 2.0f * i, 0.0f}, 1.0f);
+  for (int i = 0; i < 4; ++i)
+    AddEmoji(w, "pet" + std::to_string(i), {-3.0f + 2.0f * i, 0.0f}, 1.0f);
   SceneObject& canvas = AddCanvas(w);
   for (int i = 0; i < 6; ++i) {
     AddLabel(w, "label" + std::to_string(i), canvas, {40, 100.0f + 120 * i, 1000, 100},
@@ -106,7 +107,8 @@ TEST_F(WorldRendererTest, AMissingFontLogsOnceAndSkipsTheText) {
   WorldRenderer drawer(renderer_, glyphs);
   for (int frame = 0; frame < 3; ++frame) drawer.Draw(world);
   EXPECT_EQ(Log::ErrorCount(), 1);
-  EXPECT_TRUE(Log::Contains("glyphs: cannot open font /nonexistent/NoSuchFont.ttf", LogLevel::Error));
+  EXPECT_TRUE(
+      Log::Contains("glyphs: cannot open font /nonexistent/NoSuchFont.ttf", LogLevel::Error));
   EXPECT_GT(glyphs.texturesCreated(), 0) << "the emoji are still drawn";
 }
 
@@ -114,11 +116,14 @@ TEST_F(WorldRendererTest, GlyphCacheEvictsLeastRecentlyUsedButNeverThisFramesTex
   GlyphCache glyphs(MakeRenderer(540, 960), {}, 64 * 1024);
   glyphs.BeginFrame();
   for (int i = 0; i < 20; ++i) {
-    ASSERT_NE(glyphs.Label("label number " + std::to_string(i), 48, 0, false, TextAlignment::Left, 0), nullptr);
+    ASSERT_NE(
+        glyphs.Label("label number " + std::to_string(i), 48, 0, false, TextAlignment::Left, 0),
+        nullptr);
   }
   EXPECT_EQ(glyphs.entryCount(), 20) << "one frame's labels stay until the frame is over";
   glyphs.BeginFrame();
-  const GlyphCache::Glyph* kept = glyphs.Label("label number 19", 48, 0, false, TextAlignment::Left, 0);
+  const GlyphCache::Glyph* kept =
+      glyphs.Label("label number 19", 48, 0, false, TextAlignment::Left, 0);
   ASSERT_NE(kept, nullptr);
   glyphs.BeginFrame();
   EXPECT_LE(glyphs.bytesUsed(), 64u * 1024);

@@ -104,6 +104,7 @@ TEST_F(ClockTest, ParseAndFormatRoundTrip) {
 }
 
 TEST_F(ClockTest, ParseRejectsBadText) {
+  // clang-format off
   for (const char* text : {
            "", "2026-12-22", "2026-12-22 08:30", "2026-12-22 08:30:00 ", " 2026-12-22 08:30:00",
            "2026-12-22T08:30:00", "2026/12/22 08:30:00", "2026-1-22 08:30:00", "26-12-22 08:30:00",
@@ -112,6 +113,7 @@ TEST_F(ClockTest, ParseRejectsBadText) {
            "2025-02-29 00:00:00", "2026-04-31 00:00:00", "2026-12-00 00:00:00",
            "2026-12-22 24:00:00", "2026-12-22 08:60:00", "2026-12-22 08:30:60",
        }) {
+    // clang-format on
     SCOPED_TRACE(text);
     EXPECT_FALSE(LocalDateTime::Parse(text).has_value());
   }

@@ -1,10 +1,9 @@
-#include "platform/store/Files.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "platform/store/Files.h"
 #include "tests/platform/store/LogGuard.h"
 #include "tests/platform/store/TempDir.h"
 

@@ -21,11 +21,13 @@ class JsonTest : public ::testing::Test {
   void TearDown() override { Log::SetEcho(true); }
 };
 
-Json Row(const char* name, int count) { return Json::Object().Set("name", name).Set("count", count); }
+Json Row(const char* name, int count) {
+  return Json::Object().Set("name", name).Set("count", count);
+}
 
 TEST_F(JsonTest, InventoryFileBytes) {
-  const Json two = Json::Object().Set(
-      "serializableList", Json::Array().Push(Row("A", 3)).Push(Row("B", 1)));
+  const Json two =
+      Json::Object().Set("serializableList", Json::Array().Push(Row("A", 3)).Push(Row("B", 1)));
   EXPECT_EQ(JsonWriter::PrettyFile(two),
             "{\n"
             "\t\"serializableList\": [\n"
@@ -92,10 +94,11 @@ TEST_F(JsonTest, ScalarsAndCompact) {
     EXPECT_EQ(JsonWriter::Pretty(c.value), c.written);
   }
 
-  const Json dump = Json::Object()
-                        .Set("scene", "Room")
-                        .Set("objects", Json::Array().Push(1).Push(Json::Object()).Push(Json::Array()))
-                        .Set("ok", true);
+  const Json dump =
+      Json::Object()
+          .Set("scene", "Room")
+          .Set("objects", Json::Array().Push(1).Push(Json::Object()).Push(Json::Array()))
+          .Set("ok", true);
   EXPECT_EQ(JsonWriter::Compact(dump), R"({"scene": "Room", "objects": [1, {}, []], "ok": true})");
 }
 
@@ -140,8 +143,8 @@ TEST_F(JsonTest, ReaderNumbersAndDuplicates) {
 }
 
 TEST_F(JsonTest, ReaderRejects) {
-  const std::string tooDeep = std::string(JsonReader::kMaxDepth + 1, '[') +
-                              std::string(JsonReader::kMaxDepth + 1, ']');
+  const std::string tooDeep =
+      std::string(JsonReader::kMaxDepth + 1, '[') + std::string(JsonReader::kMaxDepth + 1, ']');
   const struct {
     std::string text;
     std::string says;
@@ -181,7 +184,8 @@ TEST_F(JsonTest, RoundTrip) {
           .Set("neg", -7)
           .Set("none", nullptr)
           .Set("yes", true);
-  for (const std::string& text : {JsonWriter::PrettyFile(original), JsonWriter::Compact(original)}) {
+  for (const std::string& text :
+       {JsonWriter::PrettyFile(original), JsonWriter::Compact(original)}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(JsonReader::Parse(text), original);
     for (char c : text) EXPECT_LT(static_cast<unsigned char>(c), 0x80);

@@ -1,10 +1,9 @@
-#include "platform/store/LogFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/store/Files.h"
+#include "platform/store/LogFile.h"
 #include "tests/platform/store/TempDir.h"
 
 namespace engine {
@@ -29,7 +28,8 @@ TEST(LogFile, DropsTheOlderHalfPastAMegabyteAtALineBoundary) {
   const std::string filler(99, 'x');
   int written = 0;
   while (std::filesystem::exists(dir / "log.txt") &&
-         static_cast<int64_t>(std::filesystem::file_size(dir / "log.txt")) <= LogFile::kMaxBytes / 2 * 3 &&
+         static_cast<int64_t>(std::filesystem::file_size(dir / "log.txt")) <=
+             LogFile::kMaxBytes / 2 * 3 &&
          written < 40000) {
     file.Write({LogLevel::Info, std::to_string(written++) + filler});
   }

@@ -1,5 +1,3 @@
-#include "platform/store/PreferencesStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +6,7 @@
 #include <fstream>
 
 #include "platform/store/Files.h"
+#include "platform/store/PreferencesStore.h"
 #include "tests/platform/store/LogGuard.h"
 #include "tests/platform/store/TempDir.h"
 
