@@ -14,6 +14,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/LogFile.h"
 #include "platform/store/PreferencesStore.h"
+#include "platform/store/Settings.h"
 #include "platform/view/Input.h"
 #include "platform/view/InputDispatch.h"
 
@@ -58,6 +59,8 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
     engine::DataFolder::SetCurrent("");
   }
   p.store->MakeCurrent();
+  // A fresh start of the app reads the player's settings afresh from its folder.
+  engine::Settings::Forget();
 
   if (p.options.headless) {
     p.notifications = std::make_unique<engine::RecordingNotifications>();

@@ -6,10 +6,13 @@
 #include "pet/PetController.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/Settings.h"
 #include "platform/view/Animator.h"
 #include "platform/view/SpriteRenderer.h"
 #include "platform/view/Toggle.h"
 #include "tests/pet/PetWorld.h"
+#include "tests/platform/store/TempDir.h"
 
 namespace {
 
@@ -147,6 +150,26 @@ TEST_F(CatchUp, FourDaysSickAndThePetDiesAtTheStart) {
   Run(3.1f);
   EXPECT_EQ(world->ActiveScene().name, "Start Menu");
   EXPECT_EQ(ErrorLines(), 0);
+}
+
+// The death empties the pet's store; the player's volumes and seen hints are not the pet's.
+TEST_F(CatchUp, ThePlayersSettingsOutliveThePetsDeath) {
+  engine::testing::TempDir folder;
+  engine::DataFolder::SetCurrent(folder.path());
+  engine::Settings::Current().SetMuteAll(true);
+  engine::Settings::Current().MarkHintDone("feed");
+  Prefs::SetString("sick", "12/17/2026 0:0:0");
+  Prefs::SetInt("PetSelected", 0);
+  Open();
+  Run(3.1f);
+  ASSERT_EQ(world->ActiveScene().name, "Start Menu");
+  ASSERT_FALSE(Prefs::HasKey("PetSelected"));
+
+  engine::Settings::Forget();
+  EXPECT_TRUE(engine::Settings::Current().muteAll());
+  EXPECT_TRUE(engine::Settings::Current().HintDone("feed"));
+  engine::Settings::Forget();
+  engine::DataFolder::SetCurrent("");
 }
 
 TEST_F(CatchUp, UnreadableStoredTimesFallBackWithOneLineEach) {
