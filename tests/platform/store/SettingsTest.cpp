@@ -1,5 +1,3 @@
-#include "platform/store/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
+#include "platform/store/Settings.h"
 #include "tests/platform/store/LogGuard.h"
 #include "tests/platform/store/TempDir.h"
 
