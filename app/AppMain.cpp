@@ -45,6 +45,11 @@ int AppMain(int argc, char** argv, engine::SceneList scenes) {
     std::cout << CommandLine::Usage();
     return 0;
   }
+  // Two copies on one folder would overwrite each other's coins and food.
+  if (std::string folder; GameApp::FolderInUse(command.app, &folder)) {
+    std::cerr << "petgame: another copy of the game is using " << folder << "\n";
+    return 3;
+  }
   if (!command.script.empty()) return RunScript(command, std::move(scenes));
   GameApp app(command.app, std::move(scenes));
   return RunDesktop(app);

@@ -43,10 +43,12 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
   Parts& p = *parts_;
   p.options = std::move(options);
 
-  const std::string folder = engine::DataFolder::Resolve(
-      p.options.dataDir, p.options.headless ? "" : engine::SdlPrefPath());
+  const std::string folder = DataFolderFor(p.options);
   std::string whyNot = "no data folder was found";
-  if (!folder.empty() && engine::DataFolder::Prepare(folder, &whyNot)) {
+  const engine::DataFolder::Access access = folder.empty()
+                                                ? engine::DataFolder::Access::Unusable
+                                                : engine::DataFolder::Claim(folder, &whyNot);
+  if (access == engine::DataFolder::Access::Writable) {
     p.dataFolder = folder;
     engine::DataFolder::SetCurrent(folder);
     p.logFile = std::make_unique<engine::LogFile>(folder + kLogFileName);
@@ -90,6 +92,16 @@ GameApp::~GameApp() {
   engine::Services::InstallNotifications(nullptr);
   engine::Services::InstallAds(nullptr);
   engine::Log::SetSink(nullptr);
+}
+
+std::string GameApp::DataFolderFor(const AppOptions& options) {
+  return engine::DataFolder::Resolve(options.dataDir,
+                                     options.headless ? "" : engine::SdlPrefPath());
+}
+
+bool GameApp::FolderInUse(const AppOptions& options, std::string* folder) {
+  *folder = DataFolderFor(options);
+  return engine::DataFolder::InUseElsewhere(*folder);
 }
 
 engine::World& GameApp::world() { return *parts_->world; }

@@ -27,6 +27,13 @@ class GameApp {
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
 
+  // The folder a game with these options keeps its files in; empty for none (a headless run
+  // without --data or PETGAME_DATA).
+  static std::string DataFolderFor(const AppOptions& options);
+  // Locks the options' data folder for this process when it exists (see DataFolder); true,
+  // with the folder's path, when another process holds it, and then the game must not start.
+  static bool FolderInUse(const AppOptions& options, std::string* folder);
+
   engine::World& world();
   const std::string& dataFolder() const;
   // Creates the first scene, as the app does at launch.
