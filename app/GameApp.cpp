@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -61,8 +62,15 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
     engine::DataFolder::SetCurrent("");
   }
   p.store->MakeCurrent();
-  // A fresh start of the app reads the player's settings afresh from its folder.
+  // A fresh start of the app reads the player's settings afresh from its folder; the mixer
+  // follows them from now on.
   engine::Settings::Forget();
+  auto applyVolumes = [](const engine::Settings& s) {
+    engine::Mixer::SetBusGain(engine::AudioBus::Music, s.musicGain());
+    engine::Mixer::SetBusGain(engine::AudioBus::Effects, s.effectsGain());
+  };
+  applyVolumes(engine::Settings::Current());
+  engine::Settings::Current().SetOnChange(applyVolumes);
 
   if (p.options.headless) {
     p.notifications = std::make_unique<engine::RecordingNotifications>();

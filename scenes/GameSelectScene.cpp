@@ -2,6 +2,7 @@
 
 #include "platform/view/Color.h"
 #include "scenes/PetKit.h"
+#include "scenes/SettingsKit.h"
 #include "scenes/ShellExtrasKit.h"
 #include "scenes/ShellKit.h"
 #include "scenes/StatusKit.h"
@@ -94,4 +95,5 @@ void BuildGameSelect(engine::World& w) {
 
   AddNavButton(w, canvas, "BackToMain", {.emoji = kHomeEmoji, .label = "Room"}, {540.0f, 1820.0f},
                {420.0f, 150.0f}, &ShopController::BackToMain);
+  AddSettingsMenu(w, canvas, {975.0f, 100.0f});
 }

@@ -10,6 +10,7 @@
 #include "scenes/DayNightKit.h"
 #include "scenes/InventoryPanelKit.h"
 #include "scenes/PetKit.h"
+#include "scenes/SettingsKit.h"
 #include "scenes/ShellExtrasKit.h"
 #include "scenes/ShellKit.h"
 #include "scenes/StatusKit.h"
@@ -103,6 +104,9 @@ constexpr Vec2 kToiletSize{150.0f, 150.0f};
 constexpr Vec2 kFoodToggleAt{930.0f, kCareRowY};
 constexpr Vec2 kFoodToggleSize{170.0f, 170.0f};
 constexpr float kNavRowY = 1790.0f;
+// The gear sits in the top bar, between the coins and the hearts.
+constexpr Vec2 kGearAt{525.0f, kTopBar.coinsAt.y};
+constexpr Vec2 kGearSize{120.0f, 110.0f};
 constexpr Vec2 kNavSize{240.0f, 220.0f};
 
 // A wallpaper: the wall with soft stripes, its rug, curtains at the window's ends and two
@@ -182,8 +186,9 @@ void AddScreen(engine::World& w) {
                &ShopController::GoToClinic);
   AddNavButton(w, canvas, "GameSelect", kGamesEmoji, "Play", 930.0f, &ShopController::GameSelect);
 
-  // Last, so the food panel opens over everything else.
   AddInventoryPanel(w, canvas, {.toggleCenter = kFoodToggleAt, .toggleSize = kFoodToggleSize});
+  // Last, so the settings open over everything else, the food panel included.
+  AddSettingsMenu(w, canvas, kGearAt, kGearSize);
 }
 
 }  // namespace

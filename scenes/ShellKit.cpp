@@ -71,6 +71,7 @@ MusicClass& AddMusicPlayer(engine::World& w) {
   engine::SceneObject& o = w.CreateObject("MusicClass");
   auto* source = o.AddComponent<engine::AudioSource>();
   source->volume = shellkit::kMusicVolume;
+  source->bus = engine::AudioBus::Music;
   auto* music = o.AddComponent<MusicClass>();
   music->mainMusic = engine::ClipLibrary::Get().Find("music_room");
   music->gameSelectMusic = engine::ClipLibrary::Get().Find("music_games");

@@ -28,6 +28,8 @@ class AudioSource : public Behaviour<AudioSource> {
   float pitch = 1.0f;
   // Linear gain 0..1, default 1.
   float volume = 1.0f;
+  // Which of the player's volumes applies: effects unless this source plays music.
+  AudioBus bus = AudioBus::Effects;
   // Plays the clip each time the source becomes shown and enabled (the first time: right after
   // Awake). Default false.
   bool playOnAwake = false;
@@ -56,7 +58,7 @@ class AudioSource : public Behaviour<AudioSource> {
     OwnVoice& operator=(const OwnVoice&) = delete;
   };
 
-  VoiceSettings Settings() const { return {pitch, volume, loop}; }
+  VoiceSettings Settings() const { return {pitch, volume * Mixer::BusGain(bus), loop}; }
 
   OwnVoice voice_;
   // What the mixer was last told, so LateUpdate sends only real changes.

@@ -13,6 +13,11 @@ Mixer*& Installed() {
   return installed;
 }
 
+float& Gain(AudioBus bus) {
+  static float gains[2] = {1.0f, 1.0f};
+  return gains[bus == AudioBus::Music ? 1 : 0];
+}
+
 }  // namespace
 
 VoiceSettings VoiceSettings::Clamped() const {
@@ -29,6 +34,12 @@ Mixer& Mixer::Current() {
 }
 
 void Mixer::Install(Mixer* mixer) { Installed() = mixer; }
+
+void Mixer::SetBusGain(AudioBus bus, float gain) {
+  Gain(bus) = std::isnan(gain) ? 0.0f : std::clamp(gain, 0.0f, 1.0f);
+}
+
+float Mixer::BusGain(AudioBus bus) { return Gain(bus); }
 
 VoiceId Mixer::NewVoiceId() {
   static VoiceId next = 0;

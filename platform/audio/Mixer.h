@@ -11,6 +11,9 @@ namespace engine {
 // on the same id replaces what that id was playing.
 using VoiceId = uint64_t;
 
+// The two kinds of sound the player sets a volume for: the background music and every effect.
+enum class AudioBus { Effects, Music };
+
 // How a voice plays its clip. Out-of-range values are brought into range by Clamped().
 struct VoiceSettings {
   // Playback speed; 2 plays an octave up in half the time. Range kMinPitch..kMaxPitch.
@@ -41,6 +44,10 @@ class Mixer {
   static void Install(Mixer* mixer);
   // A fresh id, never handed out before in this run.
   static VoiceId NewVoiceId();
+  // The player's volume for a bus, 0..1 (default 1), which every source on it multiplies its
+  // own volume by; sources playing now follow a change at their next LateUpdate.
+  static void SetBusGain(AudioBus bus, float gain);
+  static float BusGain(AudioBus bus);
 
   // Starts `clip` from its beginning on `voice`, replacing whatever that voice played.
   virtual void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip,

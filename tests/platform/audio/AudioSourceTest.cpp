@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -201,6 +202,46 @@ TEST_F(AudioSourceTest, PlayWithoutAClipOrOnAHiddenObjectLogsAndStaysSilent) {
   EXPECT_FALSE(hidden.isPlaying());
   EXPECT_TRUE(Log::Contains("hidden or disabled \"Hidden\"", LogLevel::Error));
   EXPECT_EQ(Log::ErrorCount(), 2);
+}
+
+// What each voice was last told to play at.
+class VolumeRecorder : public Mixer {
+ public:
+  void Play(VoiceId voice, std::shared_ptr<const AudioClip>, const VoiceSettings& s) override {
+    volumes[voice] = s.volume;
+  }
+  void Stop(VoiceId voice) override { volumes.erase(voice); }
+  void Adjust(VoiceId voice, const VoiceSettings& s) override { volumes[voice] = s.volume; }
+  bool IsPlaying(VoiceId voice) const override { return volumes.contains(voice); }
+  double PlaybackSeconds(VoiceId) const override { return 0.0; }
+  std::map<VoiceId, float> volumes;
+};
+
+// The player's music volume reaches the music only, and reaches it while it plays.
+TEST_F(AudioSourceTest, ABusGainScalesTheSourcesOnThatBusOnly) {
+  VolumeRecorder recorder;
+  Mixer::Install(&recorder);
+  AudioSource& music = MakeSource("Music");
+  music.bus = AudioBus::Music;
+  music.volume = 0.5f;
+  AudioSource& effect = MakeSource("Click");
+  Frames(1);
+  Mixer::SetBusGain(AudioBus::Music, 0.4f);
+  music.Play();
+  effect.Play();
+  EXPECT_FLOAT_EQ(recorder.volumes.begin()->second, 0.2f);
+  EXPECT_FLOAT_EQ(recorder.volumes.rbegin()->second, 1.0f);
+
+  Mixer::SetBusGain(AudioBus::Music, 0.0f);
+  Mixer::SetBusGain(AudioBus::Effects, 0.5f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(recorder.volumes.begin()->second, 0.0f);
+  EXPECT_FLOAT_EQ(recorder.volumes.rbegin()->second, 0.5f);
+
+  Mixer::SetBusGain(AudioBus::Music, 1.0f);
+  Mixer::SetBusGain(AudioBus::Effects, 1.0f);
+  world.reset();
+  Mixer::Install(nullptr);
 }
 
 }  // namespace
