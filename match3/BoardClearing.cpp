@@ -68,7 +68,7 @@ void Board::DestroyMatchesAt(int column, int row) {
     scores->IncreaseScore(basePieceValue * streakValue);
   }
   allDots(column, row) = nullptr;
-  if (PetController* pet = PetController::instance.get()) pet->money += kCoinsPerPiece;
+  if (PetController* pet = PetController::instance.get()) pet->AddMoney(kCoinsPerPiece);
 }
 
 void Board::CheckToMakeBombs() {

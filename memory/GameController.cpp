@@ -106,7 +106,7 @@ engine::Routine GameController::CheckIfCardsMatch() {
       if (auto* image = ImageAt(place)) image->color = engine::Color::kClear;
     }
     memoryGameScore += kPairPoints;
-    if (auto* pet = PetController::instance.get()) pet->money += kPairCoins;
+    if (auto* pet = PetController::instance.get()) pet->AddMoney(kPairCoins);
     ShowScore();
     if (memoryGameScore > highscore) {
       highscore = memoryGameScore;

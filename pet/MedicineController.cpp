@@ -16,7 +16,7 @@ void MedicineController::HealPet() {
     PlaySound(kRefusedSound);
     return;
   }
-  pet->money -= kHealPrice;
+  pet->TakeMoney(kHealPrice);
   pet->_health = "Boa";
   engine::Prefs::DeleteKey("sick");
   PlaySound(kHealedSound);

@@ -1,6 +1,8 @@
 #include "pet/PetController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -72,6 +74,18 @@ constexpr float kPlayEnergy = 0.1f;
 constexpr float kLightestWeigth = 1.0f;
 
 constexpr float kFull = 100.0f;
+constexpr int kFullBathroom = 100;
+
+// `value` rounded toward zero into the int range, its ends standing for anything beyond.
+int SaturatedInt(double value) {
+  if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
+    return std::numeric_limits<int>::max();
+  }
+  if (value <= static_cast<double>(std::numeric_limits<int>::min())) {
+    return std::numeric_limits<int>::min();
+  }
+  return static_cast<int>(value);
+}
 
 bool IsPetKind() { return Prefs::HasKey("PetSelected"); }
 
@@ -151,6 +165,14 @@ void PetController::SavePet() {
 
 void PetController::UpdateMoney() { Prefs::SetInt("_money", money); }
 
+void PetController::AddMoney(int coins) {
+  money = SaturatedInt(static_cast<double>(money) + static_cast<double>(coins));
+}
+
+void PetController::TakeMoney(int coins) {
+  money = SaturatedInt(static_cast<double>(money) - static_cast<double>(coins));
+}
+
 std::string PetController::GetStringTime() const { return FormatStamp(engine::Clock::Now()); }
 
 void PetController::UpdateDevice() { Prefs::SetString("then", GetStringTime()); }
@@ -223,12 +245,21 @@ void PetController::DeathTest() {
 void PetController::CatchUp() {
   const double hours = std::chrono::duration<double, std::ratio<3600>>(GetTimeSpan()).count();
 
+  const float happinessBefore = _happiness;
   _hunger += static_cast<float>(hours * kHungerPerHourAway);
   if (_hunger < 0.0f) _hunger = 0.0f;
   _happiness += static_cast<float>((hours / kHappinessDivisorAway) * (kFull - _hunger));
   if (_happiness < 0.0f) _happiness = 0.0f;
-  _bathroom -= static_cast<int>(hours * kBathroomPerHourAway);
+  // In double and then held within the int range: a crafted save must not wrap round.
+  _bathroom = SaturatedInt(_bathroom - std::trunc(hours * kBathroomPerHourAway));
   if (_bathroom < 0) _bathroom = 0;
+  if (hours < 0.0) {
+    // The device clock set back gives time that never passed: the needs rise as the rates say,
+    // but only to full, and a pet never comes back from it unhappier (so never ill).
+    _hunger = std::min(_hunger, kFull);
+    _happiness = std::max(happinessBefore, std::min(_happiness, kFull));
+    _bathroom = std::min(_bathroom, kFullBathroom);
+  }
 
   if (!birth.empty()) {
     // The date was checked when it was read.
@@ -312,7 +343,14 @@ void PetController::TestSickness() {
     return;
   }
   _health = kBadHealth;
-  sick = TodayText();
+  const engine::LocalDateTime today = Midnight(engine::Clock::Now());
+  // The record keeps the last day the pet was found ill: a clock set back must not date the
+  // illness earlier, which would shorten the days left to heal it.
+  if (const std::optional<engine::LocalDateTime> recorded = ParseStamp(sick);
+      recorded && today < *recorded) {
+    return;
+  }
+  sick = FormatStamp(today);
   // Written only when it changes: the store would otherwise commit every frame.
   if (Prefs::GetString("sick") != sick) Prefs::SetString("sick", sick);
 }

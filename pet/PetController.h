@@ -97,6 +97,9 @@ class PetController : public engine::Behaviour<PetController> {
   void SavePet();
   // Writes `money` to "_money".
   void UpdateMoney();
+  // Coins earned or paid, in memory; the count stops at the int range's ends.
+  void AddMoney(int coins);
+  void TakeMoney(int coins);
   // After the pet's death: wipes the whole store, hides the pet and plays the grave, which
   // returns to the start menu.
   void RestartGame();

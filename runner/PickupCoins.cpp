@@ -8,7 +8,7 @@
 void PickupCoins::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   runner::PlayCoinSound();
-  if (auto* pet = PetController::instance.get()) pet->money += coinsToGive;
+  if (auto* pet = PetController::instance.get()) pet->AddMoney(coinsToGive);
   if (auto* runnerPet = PlayPetController::instance.get()) {
     runnerPet->score += coinsToGive;
     runnerPet->ShowScore();

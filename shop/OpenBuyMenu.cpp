@@ -102,7 +102,7 @@ void OpenBuyMenu::Buy(const Kind& kind, int number) {
     return;
   }
   PlaySound(kBoughtSound);
-  pet.money -= kind.price;
+  pet.TakeMoney(kind.price);
   engine::Prefs::SetInt(kind.key, number);
   buyMenu->gameObject().SetActive(false);
   DisableMenu();

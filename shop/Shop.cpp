@@ -63,6 +63,6 @@ void Shop::OnButtonClick(const engine::Handle<ShopItem>& item) {
   assert(pet.inventory && "Shop: link the pet to the run's shared inventory");
   PlaySound(kBoughtSound);
   pet.inventory->AddItem(item, 1);
-  pet.money -= price;
+  pet.TakeMoney(price);
   pet.UpdateMoney();
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "pet/DateStamp.h"
 #include "pet/FillBowl.h"
 #include "pet/FirstMeetBasket.h"
@@ -52,8 +54,9 @@ TEST_F(CatchUp, NeedsFollowTheTimeAway) {
       {0.5, 57.75f, 55.775f, 96},
       // 7.9 h × 8 = 63.2: the bathroom loses whole points only.
       {7.9, 24.45f, 0.0f, 37},
-      // The clock set back: food, happiness and bathroom rise, unclamped at the top.
-      {-10.0, 105.0f, 50.0f, 180},
+      // The clock set back: food, happiness and bathroom rise as the rates say, up to full.
+      {-1.0, 64.5f, 67.1f, 100},
+      {-10.0, 100.0f, 60.0f, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hours);
@@ -67,6 +70,50 @@ TEST_F(CatchUp, NeedsFollowTheTimeAway) {
     Kill();
   }
   EXPECT_EQ(ErrorLines(), 0);
+}
+
+// A day of time that never passed (the device clock set back) leaves the pet no unhappier and
+// not ill, and an illness already on record keeps its later date, so the clock put right does
+// not find the pet four days ill before its time.
+TEST_F(CatchUp, AClockSetBackNeverHarmsThePet) {
+  clock.Set(At("2026-12-22 08:30:00"));
+  SavedThenAway(60.0f, 60.0f, 100, -24.0 * kHourSeconds);
+  EXPECT_FLOAT_EQ(pet()._hunger, 100.0f);
+  EXPECT_FLOAT_EQ(pet()._happiness, 60.0f);
+  EXPECT_EQ(pet()._health, "Boa");
+  EXPECT_FALSE(Prefs::HasKey("sick"));
+  Kill();
+
+  // Too fat, so ill whatever the time: found ill again on the clock's earlier day.
+  clock.Set(At("2026-12-22 08:30:00"));
+  Prefs::SetFloat("_weigth", 60.0f);
+  Prefs::SetString("sick", "12/22/2026 0:0:0");
+  SavedThenAway(60.0f, 60.0f, 100, -24.0 * kHourSeconds);
+  EXPECT_EQ(pet()._health, "Ruim");
+  EXPECT_EQ(Prefs::GetString("sick"), "12/22/2026 0:0:0");
+  Kill();
+  clock.Set(At("2026-12-25 23:59:59"));
+  Open("Clinic");
+  Frame();
+  EXPECT_TRUE(engine::Find("Pet"));
+}
+
+// Crafted saves: the bathroom level stays within the int range however far it is pushed (the
+// first is emptied to 0, so the pet soils the room in the same frame and is back at 100).
+TEST_F(CatchUp, TheBathroomLevelNeverWrapsRound) {
+  const struct {
+    int bathroom;
+    double hours;
+    int after;
+  } cases[] = {{std::numeric_limits<int>::min() + 1, 10.0, 100},
+               {std::numeric_limits<int>::max() - 1, -1.0, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bathroom);
+    clock.Set(At("2026-12-22 08:30:00"));
+    SavedThenAway(60.0f, 60.0f, c.bathroom, c.hours * kHourSeconds);
+    EXPECT_EQ(pet()._bathroom, c.after);
+    Kill();
+  }
 }
 
 TEST_F(CatchUp, AnHourPausedAwayIsCaughtUpAtTheNextStart) {
