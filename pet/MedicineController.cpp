@@ -2,6 +2,7 @@
 
 #include "pet/PetController.h"
 #include "pet/PlaySound.h"
+#include "pet/RIPController.h"
 #include "platform/store/Prefs.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr int kRefusedSound = 2;
 
 void MedicineController::HealPet() {
   PetController* pet = PetController::instance.get();
-  if (!pet) return;
+  if (!pet || RIPController::Mourning()) return;
   if (pet->money < kHealPrice) {
     PlaySound(kRefusedSound);
     return;

@@ -2,6 +2,7 @@
 
 #include "pet/PetController.h"
 #include "pet/PlaySound.h"
+#include "pet/RIPController.h"
 #include "pet/TapQuery.h"
 #include "platform/core/Engine.h"
 #include "platform/services/ObjectPool.h"
@@ -47,7 +48,7 @@ void PoopController::Update() {
 
 void PoopController::GoPoop() {
   PetController* pet = PetController::instance.get();
-  if (!pet) return;
+  if (!pet || RIPController::Mourning()) return;
   if (pet->_bathroom >= kNoNeedBathroom) {
     PlayRefusalSound();
     return;

@@ -4,9 +4,15 @@
 
 void RIPController::Awake() { instance = self(); }
 
+bool RIPController::Mourning() {
+  const RIPController* rip = instance.get();
+  return rip && rip->mourning_;
+}
+
 void RIPController::RIPAnimation() { StartRoutine(RIPAnimationCo()); }
 
 engine::Routine RIPController::RIPAnimationCo() {
+  mourning_ = true;
   engine::Handle<engine::SceneObject> grave;
   if (engine::SceneObject* tmpl = RIP.get()) {
     grave = engine::Instantiate(*tmpl, &gameObject(), true).handle();

@@ -17,10 +17,18 @@ class RIPController : public engine::Behaviour<RIPController> {
   // Seconds the grave is shown before the start menu loads.
   static constexpr float kGraveSeconds = 3.0f;
 
+  // True from a death until the start menu loads. The dead pet's scene then takes no care and
+  // no trips: anything saved now would land in the wiped store and the start menu, where the
+  // next adoption begins, would never come.
+  static bool Mourning();
+
   // Starts the death routine; for a button or an animation event.
   void RIPAnimation();
   // grave shown → 3 s → "Start Menu" loads, grave removed.
   engine::Routine RIPAnimationCo();
 
   void Awake() override;
+
+ private:
+  bool mourning_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "pet/RIPController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
@@ -41,6 +42,7 @@ void ShopController::GoToMain() {
 void ShopController::GoToShop() { ClickAndLoad(shopScene); }
 
 void ShopController::GoToPetShop() {
+  if (RIPController::Mourning()) return;
   Sounds().PlaySFX(0);
   engine::Log::Info("petshop scene");
   StartRoutine(DelaySceneLoad(petShopScene));
@@ -52,6 +54,7 @@ void ShopController::GoPlay2() { ClickAndLoad(playScene2); }
 void ShopController::GoMemoryGame() { ClickAndLoad(playScene3); }
 
 void ShopController::GameSelect() {
+  if (RIPController::Mourning()) return;
   Sounds().PlaySFX(0);
   // The music changes at the tap; the scene when the click has finished.
   MusicClass* music = MusicClass::instance.get();
@@ -60,6 +63,7 @@ void ShopController::GameSelect() {
 }
 
 void ShopController::BackToMain() {
+  if (RIPController::Mourning()) return;
   Sounds().PlaySFX(0);
   MusicClass* music = MusicClass::instance.get();
   if (music && music->IsSet(music->gameSelectMusic)) music->PlayMainMusic();
@@ -69,13 +73,16 @@ void ShopController::BackToMain() {
 void ShopController::ClickSound() { Sounds().PlaySFX(0); }
 
 void ShopController::ClickAndLoad(std::string sceneName) {
+  if (RIPController::Mourning()) return;
   Sounds().PlaySFX(0);
   StartRoutine(DelaySceneLoad(std::move(sceneName)));
 }
 
-// click (already playing) -> its length in game time -> save the pet -> load
+// click (already playing) -> its length in game time -> save the pet -> load; a trip the pet
+// died during ends there, leaving the grave to take the player to the start menu
 engine::Routine ShopController::DelaySceneLoad(std::string sceneName) {
   co_await engine::Wait(Sounds().ClickSeconds());
+  if (RIPController::Mourning()) co_return;
   SaveThePet("ShopController");
   engine::LoadScene(sceneName);
 }

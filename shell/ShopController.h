@@ -11,7 +11,9 @@
 //
 // A button's trip: play the click (sound effect 0) -> switch the music where the operation
 // says -> wait as long as the click lasts -> save the pet -> load the target. Each tap starts a
-// trip of its own; nothing stops a second one. A target that is not in the build's scene list
+// trip of its own; nothing stops a second one. While the grave of a pet that just died is shown
+// the buttons do nothing and a trip under way ends before its save: the grave alone leaves,
+// for the start menu. A target that is not in the build's scene list
 // is not loaded (the engine logs one line naming it) and the player stays where they are.
 //
 // A scene with such buttons holds the sound-effect player (with the click at entry 0) and the

@@ -5,6 +5,7 @@
 
 #include "pet/PetController.h"
 #include "pet/PlaySound.h"
+#include "pet/RIPController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/view/Button.h"
@@ -72,6 +73,7 @@ void DisplayInventory::DestroyEmptyRows() {
 }
 
 void DisplayInventory::OnButtonClick(const engine::Handle<ShopItem>& item) {
+  if (RIPController::Mourning()) return;
   PetController& pet = PetOfScene();
   if (pet._hunger < kFullEnough) {
     assert(pet.inventory && "DisplayInventory: link the pet to the run's shared inventory");

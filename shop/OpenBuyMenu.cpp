@@ -5,6 +5,7 @@
 
 #include "pet/PetController.h"
 #include "pet/PlaySound.h"
+#include "pet/RIPController.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/store/Prefs.h"
 #include "platform/view/Camera.h"
@@ -49,7 +50,7 @@ constexpr Accessory kAccessories[] = {
 }  // namespace
 
 void OpenBuyMenu::Update() {
-  if (!engine::Input::GetMouseButtonDown(0)) return;
+  if (!engine::Input::GetMouseButtonDown(0) || RIPController::Mourning()) return;
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   const engine::Collider* hit =
@@ -96,6 +97,7 @@ void OpenBuyMenu::OpenMenu(const Kind& kind, const engine::Sprite& picture, int 
 
 void OpenBuyMenu::Buy(const Kind& kind, int number) {
   assert(buyMenu && "OpenBuyMenu: set `buyMenu` to the purchase menu");
+  if (RIPController::Mourning()) return;
   PetController& pet = PetOfScene();
   if (pet.money < kind.price) {
     PlaySound(kTooPoorSound);

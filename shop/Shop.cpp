@@ -6,6 +6,7 @@
 
 #include "pet/PetController.h"
 #include "pet/PlaySound.h"
+#include "pet/RIPController.h"
 #include "platform/core/Engine.h"
 #include "platform/view/Button.h"
 #include "platform/view/Image.h"
@@ -54,6 +55,7 @@ void Shop::PopulateShop() {
 }
 
 void Shop::OnButtonClick(const engine::Handle<ShopItem>& item) {
+  if (RIPController::Mourning()) return;
   const int price = ParsePrice(item->cost);
   PetController& pet = PetOfScene();
   if (pet.money < price) {
