@@ -18,6 +18,7 @@
 #include "platform/store/Settings.h"
 #include "platform/view/Input.h"
 #include "platform/view/InputDispatch.h"
+#include "shell/AdsController.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
     p.store = engine::PreferencesStore::OpenInMemory();
     engine::DataFolder::SetCurrent("");
   }
+  // The ad timer changes every frame; losing a second of it to a crash costs nothing.
+  p.store->LetWait(AdsController::kTimerKey);
   p.store->MakeCurrent();
   // A fresh start of the app reads the player's settings afresh from its folder; the mixer
   // follows them from now on.
@@ -126,4 +129,4 @@ void GameApp::Pause() {
 
 void GameApp::Quit() { parts_->world->Shutdown(); }
 bool GameApp::running() const { return parts_->world->running(); }
-void GameApp::CommitStore() { parts_->store->EndOfFrame(); }
+void GameApp::CommitStore() { parts_->store->Flush(); }

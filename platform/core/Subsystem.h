@@ -13,6 +13,9 @@ class Subsystem {
   virtual void DispatchInput() {}
   // After step 7 of every frame, and after an app quit: where the store commits.
   virtual void EndOfFrame() {}
+  // After the EndOfFrame of a frame that loaded a scene, after an app pause's moments and after
+  // an app quit's last EndOfFrame: whatever a subsystem holds back goes out now.
+  virtual void Flush() {}
 };
 
 }  // namespace engine

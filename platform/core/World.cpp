@@ -86,7 +86,8 @@ void World::LoadScene(int buildIndex) {
   pendingLoad_ = buildIndex;
 }
 
-void World::RunPendingLoad() {
+bool World::RunPendingLoad() {
+  const bool loading = pendingLoad_.has_value();
   for (int chained = 0; pendingLoad_ && chained < kMaxChainedLoads; ++chained) {
     const int index = *pendingLoad_;
     pendingLoad_.reset();
@@ -104,6 +105,11 @@ void World::RunPendingLoad() {
                std::to_string(kMaxChainedLoads) + " times while being created; stopped there");
     pendingLoad_.reset();
   }
+  return loading;
+}
+
+void World::FlushSubsystems() {
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Flush();
 }
 
 void World::BuildScene(int buildIndex) {
@@ -314,9 +320,10 @@ void World::Frame(float deltaSeconds) {
     Shutdown();
     return;
   }
-  RunPendingLoad();
+  const bool loaded = RunPendingLoad();
   Compact();
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->EndOfFrame();
+  if (loaded) FlushSubsystems();
 }
 
 void World::RunStarts() {
@@ -545,6 +552,7 @@ void World::Pause(bool paused) {
     Component* c = components_[i];
     if (c->live_ && !c->destroyed_) Guard(c, "OnAppPause", [c, paused] { c->OnAppPause(paused); });
   }
+  FlushSubsystems();
 }
 
 void World::Shutdown() {
@@ -563,6 +571,7 @@ void World::Shutdown() {
   running_ = false;
   quitRequested_ = false;
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->EndOfFrame();
+  FlushSubsystems();
 }
 
 void World::AddSubsystem(Subsystem* subsystem) { subsystems_.push_back(subsystem); }

@@ -28,7 +28,9 @@ namespace engine {
 //   5. routines whose wait is over, in the order they were started
 //   6. LateUpdate, as Update
 //   7. pending destroys whose delay is over; then a pending scene load or quit
-//   -  EndOfFrame of the subsystems (the store commits here); drawing follows, outside.
+//   -  EndOfFrame of the subsystems (the store commits here), then, in a frame that loaded a
+//      scene, Flush of the subsystems (the store commits what it held back); drawing follows,
+//      outside.
 //
 // Scene load (asked for with LoadScene, done in step 7): every object not kept across loads
 // gets OnDisable and OnDestroy, one object after the other in creation order, and is freed;
@@ -117,13 +119,14 @@ class World {
 
   // --- Frames and the app -----------------------------------------------------------------
   void Frame(float deltaSeconds);
-  // App pause (background): OnAppPause(paused) to every enabled component of a shown object.
+  // App pause (background): OnAppPause(paused) to every enabled component of a shown object,
+  // then Flush of the subsystems.
   void Pause(bool paused);
   // Quits at the end of this frame (game code's Quit()).
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // App quit now: OnAppQuit to every component, then every object is destroyed as at a scene
-  // change, then the subsystems' EndOfFrame runs once more. The world stays, empty.
+  // change, then the subsystems' EndOfFrame and Flush run once more. The world stays, empty.
   void Shutdown();
   bool running() const { return running_; }
 
@@ -190,7 +193,9 @@ class World {
   void FinishRoutine(RoutineEntry& entry);
   void RunPendingDestroys();
   void RunPendingComponentDestroys();
-  void RunPendingLoad();
+  // True when a scene was loaded.
+  bool RunPendingLoad();
+  void FlushSubsystems();
   void BuildScene(int buildIndex);
   // OnDisable/OnDestroy for the doomed objects, then frees them.
   void DestroyObjects(const std::vector<SceneObject*>& roots);

@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/store/Files.h"
 
 namespace engine {
@@ -89,7 +91,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
 }
 
 PreferencesStore::~PreferencesStore() {
-  EndOfFrame();
+  Flush();
   if (gCurrent == this) gCurrent = nullptr;
   CloseDatabase();
 }
@@ -217,13 +219,38 @@ bool PreferencesStore::Commit(std::string* whyNot) {
   return true;
 }
 
+void PreferencesStore::LetWait(std::string key) { waitingKeys_.push_back(std::move(key)); }
+
+bool PreferencesStore::OnlyWaitingKeysPending() const {
+  if (deleteAllPending_) return false;
+  for (const auto& [key, value] : pending_) {
+    if (std::find(waitingKeys_.begin(), waitingKeys_.end(), key) == waitingKeys_.end()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void PreferencesStore::EndOfFrame() {
   if (!hasPendingWrites()) return;
+  const double now = Time::now();
+  // A new world restarts game time: a clock that went back counts as due.
+  const bool due = now < lastCommitAt_ || now - lastCommitAt_ >= kLateCommitSeconds;
+  if (!due && OnlyWaitingKeysPending()) return;
+  CommitPending();
+}
+
+void PreferencesStore::Flush() {
+  if (hasPendingWrites()) CommitPending();
+}
+
+void PreferencesStore::CommitPending() {
   std::string whyNot;
   if (Commit(&whyNot)) {
     pending_.clear();
     deleteAllPending_ = false;
     commitFailureLogged_ = false;
+    lastCommitAt_ = Time::now();
     return;
   }
   if (!commitFailureLogged_) {

@@ -21,10 +21,17 @@ namespace engine {
 // in one SQLite database file (WAL journal, synchronous=NORMAL, one table).
 //
 // Every value lives in memory: reads never touch the database, and a write is visible at once.
-// The writes, deletes and delete-alls of a frame are committed together, in one transaction,
-// in EndOfFrame, so a killed process loses at most the writes of the frame it died in. A
-// commit that fails (a full disk) logs one line, keeps the writes and tries again at the next
-// frame's end. Destroying the store commits what is still pending.
+// When the writes reach the file:
+//   - the writes, deletes and delete-alls of a frame are committed together, in one
+//     transaction, at the frame's end (EndOfFrame), so a killed process loses at most the writes
+//     of the frame it died in;
+//   - except a frame whose only changes are to keys that may wait (LetWait; the app names the
+//     ad timer "AdTimer", which changes every frame): those commit at most once a second of game
+//     time, with the next commit that is due, so a kill loses at most a second of the timer;
+//   - an app pause, an app quit and a scene load commit everything at once (Flush), and so does
+//     destroying the store.
+// A commit that fails (a full disk) logs one line, keeps the writes and tries again at the next
+// frame's end.
 //
 // A file that cannot be opened or read is moved aside to "<file>.unreadable" (with its -wal
 // and -shm files), the store starts empty on a new file and one error line says where the old
@@ -74,8 +81,16 @@ class PreferencesStore : public Subsystem {
   // "int", "float" or "text".
   static const char* TypeName(Type type);
 
-  // Commits the frame's writes; does nothing when there are none.
+  // Seconds of game time a frame's writes to keys that may wait can be held back.
+  static constexpr double kLateCommitSeconds = 1.0;
+  // Writes to `key` alone need not be committed in their frame.
+  void LetWait(std::string key);
+
+  // Commits the frame's writes, unless they may all wait and the last commit was less than
+  // kLateCommitSeconds ago; does nothing when there are none.
   void EndOfFrame() override;
+  // Commits every pending write now.
+  void Flush() override;
   // Writes made since the last successful commit.
   bool hasPendingWrites() const { return deleteAllPending_ || !pending_.empty(); }
   // The database file; empty for a store in memory.
@@ -90,6 +105,9 @@ class PreferencesStore : public Subsystem {
   bool OpenDatabase(const std::string& path, std::string* whyNot);
   void CloseDatabase();
   bool Commit(std::string* whyNot);
+  // Commit, logging a failure once until a commit succeeds again.
+  void CommitPending();
+  bool OnlyWaitingKeysPending() const;
   void Write(std::string_view key, Value value);
   const Value* Lookup(std::string_view key) const;
   static Entry MakeEntry(const std::string& key, const Value& value);
@@ -107,6 +125,9 @@ class PreferencesStore : public Subsystem {
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   // A delete-all since the last commit, applied before pending_.
   bool deleteAllPending_ = false;
+  // Keys whose writes alone may wait (LetWait), and the game time of the last commit.
+  std::vector<std::string> waitingKeys_;
+  double lastCommitAt_ = 0.0;
   // So a failing disk logs once, not every frame.
   bool commitFailureLogged_ = false;
   // SQLite's code for the last failed OpenDatabase: a busy file is left where it is.

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/core/Time.h"
 #include "platform/store/Files.h"
 #include "platform/store/PreferencesStore.h"
 #include "tests/platform/store/LogGuard.h"
@@ -77,6 +78,43 @@ TEST(PreferencesStore, CommitsOnlyAtTheEndOfAFrameThatWrote) {
   EXPECT_FALSE(store->hasPendingWrites());
   store->EndOfFrame();
   EXPECT_FALSE(store->hasPendingWrites());
+}
+
+// The ad timer changes every frame: a frame that changed only it commits once a second has
+// passed since the last commit; any other write, and a flush (pause, quit, scene load), commit
+// at once.
+TEST(PreferencesStore, WritesThatMayWaitCommitAtMostOnceASecond) {
+  TempDir dir;
+  Time::Reset();
+  auto store = PreferencesStore::Open(dir / "prefs.db");
+  store->LetWait("AdTimer");
+  auto frame = [&](float seconds) {
+    Time::BeginFrame(seconds);
+    store->EndOfFrame();
+  };
+  store->SetInt("_money", 250);
+  frame(0.0f);
+  EXPECT_FALSE(store->hasPendingWrites());
+
+  store->SetFloat("AdTimer", 90.0f);
+  frame(0.5f);
+  EXPECT_TRUE(store->hasPendingWrites());
+  store->SetFloat("AdTimer", 89.5f);
+  frame(0.5f);
+  EXPECT_FALSE(store->hasPendingWrites()) << "a second after the last commit";
+
+  store->SetFloat("AdTimer", 89.0f);
+  frame(0.1f);
+  EXPECT_TRUE(store->hasPendingWrites());
+  store->SetInt("Bowl", 2);
+  frame(0.1f);
+  EXPECT_FALSE(store->hasPendingWrites()) << "with another key beside it";
+
+  store->SetFloat("AdTimer", 88.0f);
+  frame(0.1f);
+  store->Flush();
+  EXPECT_FALSE(store->hasPendingWrites());
+  EXPECT_FLOAT_EQ(PreferencesStore::Open(dir / "prefs.db")->GetFloat("AdTimer"), 88.0f);
 }
 
 // The child writes a key, ends its frame and is killed before it can close anything: the
