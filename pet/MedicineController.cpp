@@ -20,5 +20,6 @@ void MedicineController::HealPet() {
   pet->TakeMoney(kHealPrice);
   pet->_health = "Boa";
   engine::Prefs::DeleteKey("sick");
+  pet->SavePet();
   PlaySound(kHealedSound);
 }

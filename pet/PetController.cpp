@@ -66,6 +66,8 @@ constexpr double kCatSizeBase = 1.6, kCatSizeCap = 2.2;
 constexpr int kFirstHeartAge = 5;
 constexpr int kSecondHeartAge = 10;
 
+constexpr double kSaveEverySeconds = 1.0;
+
 // Per second of play.
 constexpr float kPlayHappiness = 0.6f;
 constexpr float kPlayHunger = 0.2f;
@@ -123,6 +125,9 @@ void PetController::Start() {
   DeathTest();
   theAnim = engine::HandleTo(GetComponent<engine::Animator>());
   UpdateStatus();
+  // The caught-up pet is saved in this frame: "then" is already stamped, so a crash before the
+  // next save would otherwise lose the time away.
+  SavePet();
   if (PetUIController* panel = PetUIController::instance.get()) {
     panel->UpdateWeigth(_weigth, _age, _health, _name);
   }
@@ -151,6 +156,7 @@ void PetController::LoadPet() {
 }
 
 void PetController::SavePet() {
+  lastSavedAt_ = engine::Time::now();
   UpdateDevice();
   Prefs::SetFloat("_hunger", _hunger);
   Prefs::SetFloat("_happiness", _happiness);
@@ -167,10 +173,12 @@ void PetController::UpdateMoney() { Prefs::SetInt("_money", money); }
 
 void PetController::AddMoney(int coins) {
   money = SaturatedInt(static_cast<double>(money) + static_cast<double>(coins));
+  UpdateMoney();
 }
 
 void PetController::TakeMoney(int coins) {
   money = SaturatedInt(static_cast<double>(money) - static_cast<double>(coins));
+  UpdateMoney();
 }
 
 std::string PetController::GetStringTime() const { return FormatStamp(engine::Clock::Now()); }
@@ -306,6 +314,7 @@ void PetController::CatchUp() {
 // --- Frame by frame -----------------------------------------------------------------------
 
 void PetController::Update() {
+  const bool hourTicked = TimeManager::gameHourTimer < 0.0f;
   DecayHourly();
   SoilIfNeeded();
   hungry = _hunger < kHungryBelow;
@@ -318,6 +327,12 @@ void PetController::Update() {
   if (engine::Animator* anim = theAnim.get()) {
     anim->SetBool("Hungry", hungry);
     anim->SetBool("Happy", happyAnim);
+  }
+  // The needs change a little every frame in the mini-games: saved once a second, and at every
+  // game hour, a crash loses at most a second of them (care actions save at once).
+  if (gameObject().activeInHierarchy() &&
+      (hourTicked || engine::Time::now() - lastSavedAt_ >= kSaveEverySeconds)) {
+    SavePet();
   }
 }
 
@@ -336,6 +351,7 @@ void PetController::SoilIfNeeded() {
   Prefs::SetInt("Poop", 1);
   _bathroom = 100;
   _happiness = std::max(_happiness - kSoilHappinessLoss, 0.0f);
+  SavePet();
 }
 
 void PetController::TestSickness() {
@@ -373,6 +389,7 @@ void PetController::ReactToTap() {
   engine::SceneObject& shown = engine::Instantiate(*tmpl, place.position(), place.rotation());
   _happiness = std::min(_happiness + 1.0f, kFull);
   engine::Destroy(shown, 1.0f);
+  SavePet();
 }
 
 // The content pet's happy moments in the room:

@@ -93,7 +93,10 @@ class PetController : public engine::Behaviour<PetController> {
   int Bathroom() const { return _bathroom; }
   void SetBathroom(int value) { _bathroom = value; }
 
-  // Writes "then" and the pet's fields to the store.
+  // Writes "then" and the pet's fields to the store. Besides the moments the game's rules name
+  // (leaving a scene, pause, quit), the pet saves itself right after its catch-up, at every
+  // care action, at every game hour and at least once a second, so a killed game loses nothing
+  // of the player's coins and care and at most a second of the needs' slow change.
   void SavePet();
   // Writes `money` to "_money".
   void UpdateMoney();
@@ -119,6 +122,9 @@ class PetController : public engine::Behaviour<PetController> {
   void OnAppQuit() override;
 
  private:
+  // Game time of the last save.
+  double lastSavedAt_ = 0.0;
+
   // Load, then catch-up.
   void UpdateStatus();
   void LoadPet();

@@ -56,4 +56,5 @@ void PoopController::GoPoop() {
   if (engine::Animator* anim = theAnim.get()) anim->SetTrigger("Fade");
   PlaySound(kToiletSound);
   pet->_bathroom = 100;
+  pet->SavePet();
 }

@@ -81,6 +81,7 @@ void DisplayInventory::OnButtonClick(const engine::Handle<ShopItem>& item) {
     pet.Eat(item->hungerRecover);
     pet._weigth += static_cast<float>(item->hungerRecover) * kKilogramsPerFoodPoint;
     pet.inventory->RemoveItem(item);
+    pet.SavePet();
   } else {
     PlayRefusalSound();
   }

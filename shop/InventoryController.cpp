@@ -1,6 +1,7 @@
 #include "shop/InventoryController.h"
 
 void InventoryController::AddItem(const engine::Handle<ShopItem>& _item, int _amount) {
+  ++revision;
   for (InventorySlot& slot : Container) {
     if (slot.item == _item) {
       slot.AddAmount(_amount);
@@ -11,6 +12,7 @@ void InventoryController::AddItem(const engine::Handle<ShopItem>& _item, int _am
 }
 
 void InventoryController::RemoveItem(const engine::Handle<ShopItem>& _item) {
+  ++revision;
   for (InventorySlot& slot : Container) {
     if (slot.item == _item) slot.RemoveAmount();
   }

@@ -17,6 +17,10 @@
 class InventoryController : public engine::Behaviour<InventoryController> {
  public:
   std::vector<InventorySlot> Container;
+  // Counts the changes AddItem and RemoveItem made, and the count the save file holds, so the
+  // file is written in the frame of every change (InventorySaver).
+  int revision = 0;
+  int savedRevision = 0;
 
   // Adds `_amount` units (0 or negative taken as they are) to the record's slot, or appends a
   // new slot at the end when the record has none.

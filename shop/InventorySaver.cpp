@@ -1,6 +1,7 @@
 #include "shop/InventorySaver.h"
 
 #include <cassert>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -11,6 +12,12 @@
 #include "platform/store/JsonWriter.h"
 
 namespace {
+
+void AppendLines(const InventoryController& food, SerializableListString* record) {
+  for (const InventorySlot& slot : food.Container) {
+    record->serializableList.push_back({slot.item ? slot.item->name : std::nullopt, slot.amount});
+  }
+}
 
 // Ends the load with one line once the file is out of the way of the next save.
 [[noreturn]] void SetAsideAndFail(const std::string& path, const std::string& why) {
@@ -31,15 +38,42 @@ std::string InventorySaver::SaveFilePath() {
 
 void InventorySaver::BuildSaveData() {
   assert(inventory && "InventorySaver: set `inventory` to the run's shared inventory");
-  for (const InventorySlot& slot : inventory->Container) {
-    SL.serializableList.push_back({slot.item ? slot.item->name : std::nullopt, slot.amount});
-  }
+  AppendLines(*inventory, &SL);
 }
 
 void InventorySaver::SaveScriptables() {
   const std::string path = SaveFilePath();
-  if (path.empty()) return;
+  if (path.empty() || engine::DataFolder::ReadOnly()) return;
   engine::Files::WriteWhole(path, engine::JsonWriter::PrettyFile(SL.ToJson()));
+}
+
+bool InventorySaver::WriteInventory(InventoryController& food, std::string* whyNot) {
+  const std::string path = SaveFilePath();
+  if (!path.empty() && !engine::DataFolder::ReadOnly()) {
+    SerializableListString record;
+    AppendLines(food, &record);
+    if (!engine::Files::WriteWhole(path, engine::JsonWriter::PrettyFile(record.ToJson()), whyNot)) {
+      return false;
+    }
+  }
+  food.savedRevision = food.revision;
+  return true;
+}
+
+std::optional<std::string> InventorySaver::FileBytes() {
+  const std::string path = SaveFilePath();
+  if (path.empty() || !engine::Files::Exists(path)) return std::nullopt;
+  return engine::Files::ReadAll(path);
+}
+
+void InventorySaver::PutBack(const std::optional<std::string>& bytes) {
+  const std::string path = SaveFilePath();
+  if (path.empty() || engine::DataFolder::ReadOnly()) return;
+  if (bytes) {
+    engine::Files::WriteWhole(path, *bytes);
+  } else {
+    std::remove(path.c_str());
+  }
 }
 
 void InventorySaver::LoadScriptables() {
@@ -75,10 +109,23 @@ void InventorySaver::OnEnable() {
   SL.serializableList.clear();
   LoadScriptables();
   ImportSaveData();
+  // What was just read is what the file holds.
+  inventory->savedRevision = inventory->revision;
+}
+
+void InventorySaver::LateUpdate() {
+  InventoryController& food = *inventory;
+  if (food.revision == food.savedRevision || food.revision == failedRevision_) return;
+  std::string whyNot;
+  if (WriteInventory(food, &whyNot)) return;
+  failedRevision_ = food.revision;
+  engine::Log::Error("inventory: could not save the food to " + SaveFilePath() + " (" + whyNot +
+                     "); it is tried again at the next change");
 }
 
 void InventorySaver::OnDisable() {
   SL.serializableList.clear();
   BuildSaveData();
   SaveScriptables();
+  inventory->savedRevision = inventory->revision;
 }

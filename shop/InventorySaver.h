@@ -10,13 +10,16 @@
 
 // Carries the shared inventory across runs of the app in the data folder's "/newsave.json".
 //
-//   OnEnable  (its scene starts, or its object is shown again): empty the inventory and SL,
-//             read the file if there is one, then turn each saved line back into units
-//   OnDisable (its scene ends, its object is hidden, the app quits): write the inventory
+//   OnEnable   (its scene starts, or its object is shown again): empty the inventory and SL,
+//              read the file if there is one, then turn each saved line back into units
+//   LateUpdate in a frame that changed the inventory (fed, bought): write the inventory, so a
+//              killed app keeps its food
+//   OnDisable  (its scene ends, its object is hidden, the app quits): write the inventory
 //
 // Pausing the app writes nothing. The file's bytes are fixed: tabs, "[ ]" for no food, upper-
 // case \u escapes, LF line ends and one final line feed. It is replaced whole (a temporary file
-// renamed over it), so an app killed while saving keeps the previous food.
+// renamed over it), so an app killed while saving keeps the previous food. In a read-only data
+// folder it is read but never written: the food's changes live in memory only.
 //
 // A file that does not read as a save record is renamed "newsave.json.unreadable" (replacing
 // an older one) and the load ends with one error line: the inventory stays empty for this
@@ -45,7 +48,21 @@ class InventorySaver : public engine::Behaviour<InventorySaver> {
   // The data folder followed by kFileName; empty when the game keeps no data folder (its
   // store runs in memory), and then nothing is read or written.
   static std::string SaveFilePath();
+  // Writes `food` to the file now, whoever holds it (a purchase writes before it takes the
+  // coins); true when it is stored, or when there is nowhere to store it. False, with why and
+  // nothing logged, when the file could not be replaced.
+  static bool WriteInventory(InventoryController& food, std::string* whyNot);
+  // The file's bytes as they are now, and the file put back to them (none: removed), for a
+  // purchase undone after its food was written.
+  static std::optional<std::string> FileBytes();
+  static void PutBack(const std::optional<std::string>& bytes);
 
   void OnEnable() override;
+  void LateUpdate() override;
   void OnDisable() override;
+
+ private:
+  // A change whose write failed is not tried again every frame; the next change or the
+  // scene's end try again.
+  int failedRevision_ = -1;
 };

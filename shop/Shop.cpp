@@ -8,10 +8,13 @@
 #include "pet/PlaySound.h"
 #include "pet/RIPController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
 #include "platform/view/Button.h"
 #include "platform/view/Image.h"
 #include "platform/view/Text.h"
 #include "shop/InventoryController.h"
+#include "shop/InventorySaver.h"
 #include "shop/PetOfScene.h"
 
 namespace {
@@ -63,8 +66,34 @@ void Shop::OnButtonClick(const engine::Handle<ShopItem>& item) {
     return;
   }
   assert(pet.inventory && "Shop: link the pet to the run's shared inventory");
+  // All or nothing: the food is stored before the coins are taken, and the food file is put
+  // back when the coins cannot be stored, so no crash or full disk takes coins for nothing.
+  InventoryController& food = *pet.inventory;
+  const std::vector<InventorySlot> slotsBefore = food.Container;
+  const int revisionBefore = food.revision;
+  const int savedBefore = food.savedRevision;
+  const std::optional<std::string> fileBefore = InventorySaver::FileBytes();
+  const int moneyBefore = pet.money;
+  std::string whyNot;
+  food.AddItem(item, 1);
+  bool stored = InventorySaver::WriteInventory(food, &whyNot);
+  if (stored) {
+    pet.TakeMoney(price);
+    stored = engine::Prefs::CommitNow(&whyNot);
+    if (!stored) {
+      InventorySaver::PutBack(fileBefore);
+      pet.money = moneyBefore;
+      pet.UpdateMoney();
+    }
+  }
+  if (!stored) {
+    food.Container = slotsBefore;
+    food.revision = revisionBefore;
+    food.savedRevision = savedBefore;
+    PlaySound(kTooPoorSound);
+    engine::Log::Error("shop: " + item->name.value_or("a food") +
+                       " was not bought, it could not be saved (" + whyNot + ")");
+    return;
+  }
   PlaySound(kBoughtSound);
-  pet.inventory->AddItem(item, 1);
-  pet.TakeMoney(price);
-  pet.UpdateMoney();
 }

@@ -15,8 +15,11 @@
 // picture), child 1 a label ("$:" and the cost text, unchanged), child 2 the buy button.
 //
 // Buying: the cost text turned into a number (a cost that is not a whole number logs an error
-// and buys nothing, silently); with fewer coins than that, the refusal sound; else the bought
-// sound, one unit into the pet's inventory, the coins taken and stored at once.
+// and buys nothing, silently); with fewer coins than that, the refusal sound; else one unit into
+// the pet's inventory, the coins taken and the bought sound. All or nothing: the food file is
+// written first, then the coins are committed; when either cannot be stored (a full disk) the
+// food file and the coins are put back as they were, the refusal sound plays and one error line
+// says why. A purchase that sounded bought is on disk whole.
 class Shop : public engine::Behaviour<Shop> {
  public:
   // Set by the scene, in display order.

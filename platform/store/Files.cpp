@@ -50,8 +50,13 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
-bool WriteFailed(const std::string& path, const char* step, int error) {
-  Log::Error("files: could not write \"" + path + "\": " + step + ": " + std::strerror(error));
+bool WriteFailed(const std::string& path, const char* step, int error, std::string* whyNot) {
+  const std::string why = std::string(step) + ": " + std::strerror(error);
+  if (whyNot) {
+    *whyNot = why;
+  } else {
+    Log::Error("files: could not write \"" + path + "\": " + why);
+  }
   return false;
 }
 
@@ -87,13 +92,13 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
   return bytes;
 }
 
-bool Files::WriteWhole(const std::string& path, std::string_view bytes) {
+bool Files::WriteWhole(const std::string& path, std::string_view bytes, std::string* whyNot) {
   const std::string folder = FolderOf(path);
   std::string temp = folder + "/." + NameOf(path) + ".tmp-XXXXXX";
   std::vector<char> pattern(temp.begin(), temp.end());
   pattern.push_back('\0');
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return WriteFailed(path, "cannot make a temporary file", errno);
+  if (fd < 0) return WriteFailed(path, "cannot make a temporary file", errno, whyNot);
   temp = pattern.data();
 
   struct stat old {};
@@ -112,7 +117,7 @@ bool Files::WriteWhole(const std::string& path, std::string_view bytes) {
   if (!step && ::rename(temp.c_str(), path.c_str()) != 0) fail("cannot rename over it");
   if (step) {
     ::unlink(temp.c_str());
-    return WriteFailed(path, step, error);
+    return WriteFailed(path, step, error, whyNot);
   }
   SyncFolder(folder);
   return true;

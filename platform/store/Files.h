@@ -19,9 +19,11 @@ class Files {
   // Replaces the file with `bytes` so that a crash leaves either the old file or the new one,
   // never a torn mix: a temporary file in the same folder is written and flushed to disk, then
   // renamed over the target, then the folder itself is flushed. An existing file's permission
-  // bits are kept; a new file gets 0644. On failure logs one "files: could not write" line,
-  // leaves the old file untouched and no temporary file behind, and returns false.
-  static bool WriteWhole(const std::string& path, std::string_view bytes);
+  // bits are kept; a new file gets 0644. On failure leaves the old file untouched and no
+  // temporary file behind, returns false and says why in `whyNot` when given, else logs one
+  // "files: could not write" line.
+  static bool WriteWhole(const std::string& path, std::string_view bytes,
+                         std::string* whyNot = nullptr);
 
   // Renames `from` to `to`, replacing a file already at `to`. On failure returns false and,
   // when `whyNot` is given, says why there; nothing is logged (the caller knows the context).

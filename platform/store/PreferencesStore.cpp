@@ -244,15 +244,19 @@ void PreferencesStore::Flush() {
   if (hasPendingWrites()) CommitPending();
 }
 
+bool PreferencesStore::CommitNow(std::string* whyNot) {
+  if (!hasPendingWrites()) return true;
+  if (!Commit(whyNot)) return false;
+  pending_.clear();
+  deleteAllPending_ = false;
+  commitFailureLogged_ = false;
+  lastCommitAt_ = Time::now();
+  return true;
+}
+
 void PreferencesStore::CommitPending() {
   std::string whyNot;
-  if (Commit(&whyNot)) {
-    pending_.clear();
-    deleteAllPending_ = false;
-    commitFailureLogged_ = false;
-    lastCommitAt_ = Time::now();
-    return;
-  }
+  if (CommitNow(&whyNot)) return;
   if (!commitFailureLogged_) {
     Log::Error("preferences: could not save to " + Quoted(filePath_) + " (" + whyNot +
                "); the game tries again at the end of the next frame");

@@ -91,6 +91,9 @@ class PreferencesStore : public Subsystem {
   void EndOfFrame() override;
   // Commits every pending write now.
   void Flush() override;
+  // Commits every pending write now and says whether they are on disk; on failure the writes
+  // stay pending (the next frame's end tries again) and `whyNot` says why, nothing is logged.
+  bool CommitNow(std::string* whyNot);
   // Writes made since the last successful commit.
   bool hasPendingWrites() const { return deleteAllPending_ || !pending_.empty(); }
   // The database file; empty for a store in memory.

@@ -30,5 +30,6 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void Prefs::DeleteAll() { Store().DeleteAll(); }
+bool Prefs::CommitNow(std::string* whyNot) { return Store().CommitNow(whyNot); }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ class Prefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  // Puts every write made so far on disk now, for a change that must not be half made (coins
+  // paid for food already stored); false, with why, when it could not.
+  static bool CommitNow(std::string* whyNot);
 };
 
 }  // namespace engine

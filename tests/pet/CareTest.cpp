@@ -57,6 +57,24 @@ TEST_F(Care, PlayStopsAtItsLimits) {
   EXPECT_FLOAT_EQ(pet()._energy, 49.95f);
 }
 
+// What a killed game finds in the store: a care action and coins at once, and the needs'
+// slow change (the mini-games' play) within a second.
+TEST_F(Care, TheStoreFollowsThePetWithinASecond) {
+  pet().money = 1500;
+  medicine().HealPet();
+  EXPECT_EQ(Prefs::GetInt("_money"), 500);
+  EXPECT_EQ(Prefs::GetString("_health"), "Boa");
+  pet().AddMoney(9);
+  EXPECT_EQ(Prefs::GetInt("_money"), 509);
+
+  Frame();
+  pet()._happiness = 42.0f;
+  Run(0.5f);
+  EXPECT_NE(Prefs::GetFloat("_happiness"), 42.0f) << "not every frame";
+  Run(0.55f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("_happiness"), 42.0f);
+}
+
 TEST_F(Care, HealingCostsAThousandCoins) {
   pet()._weigth = 5.0f;
   pet()._health = "Ruim";
@@ -75,8 +93,9 @@ TEST_F(Care, HealingCostsAThousandCoins) {
   EXPECT_EQ(pet().money, 0);
   EXPECT_EQ(pet()._health, "Boa");
   EXPECT_FALSE(Prefs::HasKey("sick"));
-  // Paid in memory; stored with the next save.
-  EXPECT_EQ(Prefs::GetInt("_money"), 250);
+  // Paid and stored at once, with the healed pet.
+  EXPECT_EQ(Prefs::GetInt("_money"), 0);
+  EXPECT_EQ(Prefs::GetString("_health"), "Boa");
 }
 
 TEST_F(Care, HealingAPetThatStillStarvesLastsOneFrame) {

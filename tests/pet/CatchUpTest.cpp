@@ -116,6 +116,17 @@ TEST_F(CatchUp, TheBathroomLevelNeverWrapsRound) {
   }
 }
 
+// A game killed in the frame after its start keeps the time away: the caught-up pet is saved
+// with the new "then", not only when the scene ends.
+TEST_F(CatchUp, AKillRightAfterTheStartKeepsTheTimeAway) {
+  SavedThenAway(60.0f, 60.0f, 100, 10.0 * kHourSeconds);
+  Kill();
+  Open("Clinic");
+  Frame();
+  EXPECT_FLOAT_EQ(pet()._hunger, 15.0f);
+  EXPECT_EQ(pet()._bathroom, 20);
+}
+
 TEST_F(CatchUp, AnHourPausedAwayIsCaughtUpAtTheNextStart) {
   Open("Clinic");
   Frame();

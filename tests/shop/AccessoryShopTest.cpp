@@ -108,8 +108,8 @@ TEST_F(AccessoryShopTest, EveryAccessoryOpensItsMenuAndBuysItsNumber) {
     EXPECT_FALSE(MenuShown());
     EXPECT_FALSE(shop->menuActive);
   }
-  // The coins reach the store with the pet's next save, not now.
-  EXPECT_FALSE(engine::Prefs::HasKey("_money"));
+  // The coins are stored with the accessory, so a crash cannot give it for free.
+  EXPECT_EQ(engine::Prefs::GetInt("_money"), 7);
 }
 
 TEST_F(AccessoryShopTest, FootballWithThreeHundredCoins) {

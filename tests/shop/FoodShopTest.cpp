@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "pet/PetController.h"
@@ -10,6 +12,7 @@
 #include "shop/InventoryController.h"
 #include "shop/Shop.h"
 #include "shop/ShopItem.h"
+#include "tests/platform/store/OrdinaryUser.h"
 #include "tests/shop/ShopWorld.h"
 
 namespace shoptest {
@@ -38,6 +41,42 @@ class FoodShopTest : public ShopWorld {
     Row(name).GetChild(2).GetComponent<engine::Button>()->onClick.Invoke();
   }
 };
+
+// A purchase reaches the disk whole in its frame: the food file and the coins, before the
+// scene ends (a killed game keeps both).
+TEST_F(FoodShopTest, APurchaseIsStoredAtOnce) {
+  const auto apple = AddFood("Apple", "10");
+  OpenShop({apple});
+  pet->money = 50;
+  for (int i = 0; i < 3; ++i) Buy("Apple");
+  const std::optional<std::string> file = ReadFile(SavePath());
+  ASSERT_TRUE(file);
+  EXPECT_NE(file->find("\"count\": 3"), std::string::npos) << *file;
+  EXPECT_EQ(engine::PreferencesStore::Open(folder + "/prefs.db")->GetInt("_money"), 20);
+}
+
+// The food file cannot be replaced (a full disk; here a folder the player may not write in,
+// checked as an ordinary user): no coins are taken and no food added, the refusal sounds and
+// one line says why.
+TEST_F(FoodShopTest, APurchaseThatCannotBeStoredTakesNoCoins) {
+  const auto apple = AddFood("Apple", "10");
+  OpenShop({apple});
+  pet->money = 50;
+  std::filesystem::permissions(
+      folder, std::filesystem::perms::others_write | std::filesystem::perms::owner_write,
+      std::filesystem::perm_options::remove);
+  engine::Log::Clear();
+  {
+    const engine::testing::OrdinaryUser user;
+    Buy("Apple");
+  }
+  EXPECT_EQ(pet->money, 50);
+  EXPECT_EQ(Slots(*inventory), "");
+  EXPECT_TRUE(Played(2));
+  EXPECT_FALSE(Played(1));
+  EXPECT_EQ(engine::Log::ErrorCount(), 1);
+  EXPECT_TRUE(engine::Log::Contains("Apple was not bought", engine::LogLevel::Error));
+}
 
 TEST_F(FoodShopTest, RowsShowThePictureAndTheCostUnchanged) {
   const auto cheese = AddFood("Cheese", "25");
