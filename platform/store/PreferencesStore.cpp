@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -29,7 +33,71 @@ PreferencesStore* gCurrent = nullptr;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-// A statement stepped to its end and made ready for the next use.
+using StoredValue = std::variant<int, float, std::string>;
+
+// The value of a row of (key, type, value) at `statement`, or nothing for a row of an unknown
+// kind (a type this game never writes, or a value that does not fit it).
+std::optional<StoredValue> Decode(sqlite3_stmt* statement) {
+  const int type = sqlite3_column_int(statement, 1);
+  const int storage = sqlite3_column_type(statement, 2);
+  if (type == kStoredInt && storage == SQLITE_INTEGER) {
+    const sqlite3_int64 v = sqlite3_column_int64(statement, 2);
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+      return static_cast<int>(v);
+    }
+  } else if (type == kStoredFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+    return static_cast<float>(sqlite3_column_double(statement, 2));
+  } else if (type == kStoredText && storage == SQLITE_TEXT) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 2)));
+  }
+  return std::nullopt;
+}
+
+std::string KeyOf(sqlite3_stmt* statement) {
+  const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  return std::string(keyText ? keyText : "",
+                     static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+}
+
+// What can still be read of a damaged store: every row reached by walking the table from
+// either end and the index of keys from either end, each walk stopping at the damage. Keys
+// seen without a readable value (in the index only, or of an unknown kind) are the lost ones.
+struct Salvage {
+  std::map<std::string, StoredValue, std::less<>> values;
+  std::set<std::string, std::less<>> keys;
+  int lost() const { return static_cast<int>(keys.size() - values.size()); }
+};
+
+Salvage SalvageEntries(const std::string& path) {
+  Salvage found;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    const char* walks[] = {
+        "SELECT key, type, value FROM prefs ORDER BY rowid",
+        "SELECT key, type, value FROM prefs ORDER BY rowid DESC",
+        "SELECT key FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key",
+        "SELECT key FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key DESC",
+    };
+    for (const char* sql : walks) {
+      sqlite3_stmt* walk = nullptr;
+      if (sqlite3_prepare_v2(db, sql, -1, &walk, nullptr) == SQLITE_OK) {
+        const bool withValues = sqlite3_column_count(walk) == 3;
+        while (sqlite3_step(walk) == SQLITE_ROW) {
+          std::string key = KeyOf(walk);
+          if (withValues) {
+            if (std::optional<StoredValue> value = Decode(walk)) found.values.emplace(key, *value);
+          }
+          found.keys.insert(std::move(key));
+        }
+      }
+      sqlite3_finalize(walk);
+    }
+  }
+  sqlite3_close(db);
+  return found;
+}
+
 bool Run(sqlite3_stmt* statement) {
   const int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
@@ -56,6 +124,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& file
               kInMemoryTail;
   } else {
     const std::string aside = filePath + kUnreadableSuffix;
+    // Read before the move: SQLite finds the -wal beside the file it opens.
+    Salvage salvage = SalvageEntries(filePath);
     std::string moveError;
     if (!Files::MoveAside(filePath, aside, &moveError)) {
       message = "preferences: " + Quoted(filePath) + " could not be read (" + whyNot +
@@ -72,7 +142,15 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& file
       std::string freshError;
       if (store->OpenDatabase(filePath, &freshError)) {
         store->filePath_ = filePath;
-        Log::Error(message + " and the game starts with an empty store");
+        if (salvage.keys.empty()) {
+          Log::Error(message + " and the game starts with an empty store");
+          return store;
+        }
+        for (auto& [key, value] : salvage.values) store->Write(key, std::move(value));
+        store->Flush();
+        Log::Error(message + "; " + std::to_string(salvage.values.size()) +
+                   " entries were saved into a new store and " + std::to_string(salvage.lost()) +
+                   " lost");
         return store;
       }
       message += ", and a new store could not be made (" + freshError + ")" + kInMemoryTail;
@@ -123,32 +201,35 @@ bool PreferencesStore::OpenDatabase(const std::string& path, std::string* whyNot
       "  value);";
   rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
+  // A damaged page can read as a few odd rows or none; a check of every page finds it first.
+  std::string verdict;
+  rc = sqlite3_exec(
+      db_, "PRAGMA quick_check(1)",
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+        return 0;
+      },
+      &verdict, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  if (verdict != "ok") {
+    // The verdict opens with a heading line ("*** in database main ***"); its last line names
+    // the damage.
+    lastOpenError_ = SQLITE_CORRUPT;
+    *whyNot = "it is damaged: " + verdict.substr(verdict.find_last_of('\n') + 1);
+    CloseDatabase();
+    return false;
+  }
 
   sqlite3_stmt* select = nullptr;
   rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   int skipped = 0;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-    const int type = sqlite3_column_int(select, 1);
-    const int storage = sqlite3_column_type(select, 2);
-    if (type == kStoredInt && storage == SQLITE_INTEGER) {
-      const sqlite3_int64 v = sqlite3_column_int64(select, 2);
-      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-        values_.emplace(std::move(key), static_cast<int>(v));
-        continue;
-      }
-    } else if (type == kStoredFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-      values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 2)));
-      continue;
-    } else if (type == kStoredText && storage == SQLITE_TEXT) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-      values_.emplace(std::move(key),
-                      std::string(text, static_cast<size_t>(sqlite3_column_bytes(select, 2))));
-      continue;
+    if (std::optional<StoredValue> value = Decode(select)) {
+      values_.emplace(KeyOf(select), std::move(*value));
+    } else {
+      ++skipped;
     }
-    ++skipped;
   }
   sqlite3_finalize(select);
   if (rc != SQLITE_DONE) return fail(rc);

@@ -33,10 +33,13 @@ namespace engine {
 // A commit that fails (a full disk) logs one line, keeps the writes and tries again at the next
 // frame's end.
 //
-// A file that cannot be opened or read is moved aside to "<file>.unreadable" (with its -wal
-// and -shm files), the store starts empty on a new file and one error line says where the old
-// one went. When not even a new file can be made, the store runs in memory only (one line).
-// Main thread only. The app owns the store and makes it current for the Prefs facade.
+// At open every page of the file is checked (quick_check). A file that fails the check, or
+// cannot be opened or read, is moved aside to "<file>.unreadable" (with its -wal and -shm
+// files); every entry that still reads (the table walked from either end up to the damage) is
+// carried into a fresh store on a new file, and one error line says where the old file went
+// and how many entries were saved and how many lost. When not even a new file can be made, the
+// store runs in memory only (one line). Main thread only. The app owns the store and makes it
+// current for the Prefs facade.
 class PreferencesStore : public Subsystem {
  public:
   enum class Type { Int, Float, Text };

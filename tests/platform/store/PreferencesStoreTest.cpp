@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/core/Time.h"
@@ -169,6 +170,49 @@ TEST(PreferencesStore, AFileThatIsNotADatabaseIsSetAsideWithOneErrorLine) {
   store->EndOfFrame();
   store.reset();
   EXPECT_EQ(PreferencesStore::Open(file)->GetInt("_money"), 5);
+}
+
+// A store with one damaged page: the check at open finds it, the file is kept aside, every
+// entry that still reads goes into a fresh store, and one line counts the saved and the lost.
+TEST(PreferencesStore, ADamagedStoreIsSetAsideAndWhatStillReadsIsCarriedOver) {
+  constexpr int kEntries = 400;
+  constexpr size_t kPage = 4096;
+  TempDir dir;
+  const std::string file = dir / "prefs.db";
+  {
+    auto store = PreferencesStore::Open(file);
+    for (int i = 0; i < kEntries; ++i) {
+      store->SetString("key-" + std::to_string(1000 + i),
+                       "value-" + std::to_string(1000 + i) + std::string(60, '.'));
+    }
+    store->EndOfFrame();
+  }
+  // Zero the table page that holds one entry's value, halfway through.
+  std::string bytes = *Files::ReadAll(file);
+  const size_t at = bytes.find("value-1200");
+  ASSERT_NE(at, std::string::npos);
+  const size_t page = at / kPage * kPage;
+  ASSERT_GT(page, 0u);
+  std::fill_n(bytes.begin() + static_cast<long>(page), kPage, '\0');
+  { std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes; }
+
+  LogGuard log;
+  auto store = PreferencesStore::Open(file);
+  EXPECT_EQ(Log::ErrorCount(), 1);
+  EXPECT_TRUE(Files::Exists(file + PreferencesStore::kUnreadableSuffix));
+  const int saved = static_cast<int>(store->Entries().size());
+  EXPECT_GT(saved, kEntries / 2);
+  EXPECT_LT(saved, kEntries);
+  EXPECT_FALSE(store->HasKey("key-1200"));
+  EXPECT_EQ(store->GetString("key-1000"), "value-1000" + std::string(60, '.'));
+  EXPECT_TRUE(Log::Contains(std::to_string(saved) + " entries were saved into a new store and " +
+                                std::to_string(kEntries - saved) + " lost",
+                            LogLevel::Error));
+  store.reset();
+  // The fresh store holds them and reads without a word.
+  EXPECT_EQ(Log::Lines().back().text.find('\n'), std::string::npos) << "one line";
+  EXPECT_EQ(static_cast<int>(PreferencesStore::Open(file)->Entries().size()), saved);
+  EXPECT_EQ(Log::ErrorCount(), 1);
 }
 
 TEST(PreferencesStore, AFolderThatCannotHoldAFileRunsInMemory) {
