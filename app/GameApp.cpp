@@ -56,6 +56,12 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
     p.logFile = std::make_unique<engine::LogFile>(folder + kLogFileName);
     engine::Log::SetSink(p.logFile.get());
     p.store = engine::PreferencesStore::Open(folder + kStoreFileName);
+  } else if (access == engine::DataFolder::Access::ReadOnly) {
+    p.dataFolder = folder;
+    engine::DataFolder::SetCurrent(folder, true);
+    p.store = engine::PreferencesStore::OpenReadOnly(folder + kStoreFileName);
+    engine::Log::Error("data folder \"" + folder + "\" is read-only (" + whyNot +
+                       "); the saved game is played, but progress will not be saved");
   } else {
     engine::Log::Error("data folder \"" + folder + "\" cannot be used (" + whyNot +
                        "); the game runs on an in-memory store and nothing it saves will last");

@@ -60,6 +60,39 @@ std::string KeyOf(sqlite3_stmt* statement) {
                      static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
 }
 
+// Every row of the table into `values`; rows of an unknown kind are counted in `skipped`.
+// SQLITE_DONE when the whole table was read.
+int ReadRows(sqlite3* db, std::map<std::string, StoredValue, std::less<>>* values, int* skipped) {
+  sqlite3_stmt* select = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    if (std::optional<StoredValue> value = Decode(select)) {
+      values->emplace(KeyOf(select), std::move(*value));
+    } else {
+      ++*skipped;
+    }
+  }
+  sqlite3_finalize(select);
+  return rc;
+}
+
+// The file as an SQLite URI that opens it immutable (no locks, no -wal, no -shm).
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 // What can still be read of a damaged store: every row reached by walking the table from
 // either end and the index of keys from either end, each walk stopping at the damage. Keys
 // seen without a readable value (in the index only, or of an unknown kind) are the lost ones.
@@ -168,6 +201,25 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
   return store;
 }
 
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenReadOnly(const std::string& filePath) {
+  std::unique_ptr<PreferencesStore> store = OpenInMemory();
+  // A plain read-only open reads the -wal of a game that was killed; without one, in a folder
+  // where SQLite may not make its -shm, only an immutable open can read the file at all.
+  for (const std::string& name : {filePath, ImmutableUri(filePath)}) {
+    sqlite3* db = nullptr;
+    const int opened =
+        sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::map<std::string, StoredValue, std::less<>> values;
+    int skipped = 0;
+    const bool read = opened == SQLITE_OK && ReadRows(db, &values, &skipped) == SQLITE_DONE;
+    sqlite3_close(db);
+    if (!read) continue;
+    for (auto& [key, value] : values) store->values_.emplace(key, std::move(value));
+    break;
+  }
+  return store;
+}
+
 PreferencesStore::~PreferencesStore() {
   Flush();
   if (gCurrent == this) gCurrent = nullptr;
@@ -220,18 +272,8 @@ bool PreferencesStore::OpenDatabase(const std::string& path, std::string* whyNot
     return false;
   }
 
-  sqlite3_stmt* select = nullptr;
-  rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
   int skipped = 0;
-  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-    if (std::optional<StoredValue> value = Decode(select)) {
-      values_.emplace(KeyOf(select), std::move(*value));
-    } else {
-      ++skipped;
-    }
-  }
-  sqlite3_finalize(select);
+  rc = ReadRows(db_, &values_, &skipped);
   if (rc != SQLITE_DONE) return fail(rc);
 
   const struct {

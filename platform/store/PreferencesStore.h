@@ -57,6 +57,10 @@ class PreferencesStore : public Subsystem {
   static std::unique_ptr<PreferencesStore> Open(const std::string& filePath);
   // Nothing is kept after the store goes.
   static std::unique_ptr<PreferencesStore> OpenInMemory();
+  // A store in memory that starts with the values of the file, for a folder the game may read
+  // but not write: the file is never written. A missing or unreadable file gives an empty
+  // store; nothing is logged (the caller says once that progress will not be saved).
+  static std::unique_ptr<PreferencesStore> OpenReadOnly(const std::string& filePath);
   ~PreferencesStore() override;
   PreferencesStore(const PreferencesStore&) = delete;
   PreferencesStore& operator=(const PreferencesStore&) = delete;

@@ -123,7 +123,8 @@ void Settings::SetOnChange(std::function<void(const Settings&)> listener) {
 }
 
 void Settings::Changed() {
-  if (!folder_.empty()) {
+  // A read-only data folder keeps the changes for this run only.
+  if (!folder_.empty() && !DataFolder::ReadOnly()) {
     Json hints = Json::Array();
     for (const std::string& id : hintsDone_) hints.Push(id);
     Json root = Json::Object()

@@ -8,6 +8,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/Prefs.h"
 #include "tests/app/DemoScenes.h"
+#include "tests/platform/store/OrdinaryUser.h"
 
 namespace {
 
@@ -34,6 +35,47 @@ TEST(GameApp, AnUnusableDataFolderRunsOnAnInMemoryStoreWithOneErrorLine) {
   EXPECT_EQ(engine::Log::ErrorCount(), 1);
   std::filesystem::remove_all(blocker);
   engine::Log::SetEcho(true);
+}
+
+// A data folder the game may read but not write (here: no write permission, checked as an
+// ordinary user): the saved pet is played, its changes stay in memory, one line says that
+// progress will not be saved, and the folder is left as it was.
+TEST(GameApp, AReadOnlyDataFolderPlaysTheSavedGameWithoutSavingIt) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "petgame-read-only-folder";
+  std::filesystem::remove_all(folder);
+  {
+    GameApp app({.dataDir = folder.string(), .headless = true}, DemoScenes());
+    engine::Prefs::SetString("_name", "Rex");
+    app.Start();
+    app.Frame(1.0f / 60.0f);
+    app.Quit();
+  }
+  std::filesystem::permissions(
+      folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                  std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  engine::Log::SetEcho(false);
+  engine::Log::Clear();
+  {
+    const engine::testing::OrdinaryUser user;
+    GameApp app({.dataDir = folder.string(), .headless = true}, DemoScenes());
+    EXPECT_EQ(engine::Prefs::GetString("_name"), "Rex");
+    EXPECT_TRUE(engine::DataFolder::ReadOnly());
+    EXPECT_EQ(engine::Log::ErrorCount(), 1);
+    EXPECT_TRUE(engine::Log::Contains("progress will not be saved", engine::LogLevel::Error));
+    engine::Prefs::SetString("_name", "Max");
+    app.Start();
+    app.Frame(1.0f / 60.0f);
+    app.Quit();
+    EXPECT_EQ(engine::Log::ErrorCount(), 1);
+  }
+  engine::Log::SetEcho(true);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  {
+    GameApp app({.dataDir = folder.string(), .headless = true}, DemoScenes());
+    EXPECT_EQ(engine::Prefs::GetString("_name"), "Rex");
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // Game code finds its files through the folder the app chose.

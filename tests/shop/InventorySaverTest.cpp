@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/store/DataFolder.h"
 #include "shop/InventoryController.h"
 #include "shop/InventorySaver.h"
 #include "shop/ShopItem.h"
@@ -48,6 +49,27 @@ TEST_F(InventorySaverTest, WritesTheFixedLayout) {
     if (entry.path().filename().string().rfind("newsave", 0) == 0) ++files;
   }
   EXPECT_EQ(files, 1);
+}
+
+// Every change reaches the file in its frame, not only when the scene ends; in a read-only data
+// folder the file is read and never written.
+TEST_F(InventorySaverTest, TheFileFollowsEachChangeUnlessTheFolderIsReadOnly) {
+  const auto a = AddFood("A");
+  const auto b = AddFood("B");
+  AddSaver();
+  inventory->AddItem(a, 3);
+  inventory->AddItem(b, 1);
+  Frame();
+  EXPECT_EQ(ReadFile(SavePath()), kTwoSlots);
+
+  engine::DataFolder::SetCurrent(folder, true);
+  InventorySaver& reader = AddSaver();
+  EXPECT_EQ(Slots(*inventory), "A:3 B:1");
+  inventory->RemoveItem(a);
+  Frame();
+  SaveNow(reader);
+  EXPECT_EQ(Slots(*inventory), "A:2 B:1");
+  EXPECT_EQ(ReadFile(SavePath()), kTwoSlots);
 }
 
 TEST_F(InventorySaverTest, EmptySlotsAndOrderSurviveARoundTrip) {

@@ -10,11 +10,16 @@ namespace engine::testing {
 class OrdinaryUser {
  public:
   static constexpr uid_t kNobody = 65534;
+  static constexpr gid_t kNoGroup = 65534;
   OrdinaryUser() : previous_(::geteuid()) {
-    if (previous_ == 0) ::setfsuid(kNobody);
+    if (previous_ != 0) return;
+    ::setfsgid(kNoGroup);
+    ::setfsuid(kNobody);
   }
   ~OrdinaryUser() {
-    if (previous_ == 0) ::setfsuid(0);
+    if (previous_ != 0) return;
+    ::setfsuid(0);
+    ::setfsgid(0);
   }
   OrdinaryUser(const OrdinaryUser&) = delete;
   OrdinaryUser& operator=(const OrdinaryUser&) = delete;
