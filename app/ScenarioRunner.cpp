@@ -8,6 +8,7 @@
 #include "platform/services/Clock.h"
 #include "platform/store/JsonWriter.h"
 #include "platform/store/Prefs.h"
+#include "platform/view/Input.h"
 
 namespace {
 
@@ -121,6 +122,9 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Execute(const ScriptComma
     Frames(1);
   } else if (v == "pause") {
     app_->Pause();
+  } else if (v == "blur") {
+    engine::Input::FeedFocusLost();
+    Frames(1);
   } else if (v == "quit") {
     app_->Quit();
   } else if (v == "key" || v == "keydown" || v == "type") {

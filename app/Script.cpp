@@ -108,7 +108,9 @@ std::string Check(const ScriptCommand& c) {
     return "";
   }
   if (v == "delpref") return need(1, "a key");
-  if (v == "pause" || v == "quit" || v == "restart") return need(0, "no arguments");
+  if (v == "pause" || v == "quit" || v == "restart" || v == "blur") {
+    return need(0, "no arguments");
+  }
   if (v == "expect") {
     if (n == 0) return "expected scene|pref|nopref|log|shown|hidden|count|text, found nothing";
     const std::string& what = a[0];

@@ -58,16 +58,22 @@ void PlayPetController::SpeedUpAtMilestone() {
   moveSpeed *= speedMultiplier;
 }
 
+// Space jumps as the pointer does: pressed to take off, held to fly higher.
 void PlayPetController::Jump(engine::Rigidbody2D& body) {
-  if (engine::Input::GetMouseButtonDown(kPrimaryPointer) && onGround) {
+  using engine::Input;
+  using engine::Key;
+  if ((Input::GetMouseButtonDown(kPrimaryPointer) || Input::GetKeyDown(Key::Space)) && onGround) {
     runner::PlayJumpSound(engine::Random::Range(0.9f, 1.1f));
     body.SetVelocity({body.velocity().x, jumpForce});
   }
-  if (engine::Input::GetMouseButton(kPrimaryPointer) && jumpTimeCounter > 0.0f) {
+  if ((Input::GetMouseButton(kPrimaryPointer) || Input::GetKey(Key::Space)) &&
+      jumpTimeCounter > 0.0f) {
     body.SetVelocity({body.velocity().x, jumpForce});
     jumpTimeCounter -= engine::Time::delta();
   }
-  if (engine::Input::GetMouseButtonUp(kPrimaryPointer)) jumpTimeCounter = 0.0f;
+  if (Input::GetMouseButtonUp(kPrimaryPointer) || Input::GetKeyUp(Key::Space)) {
+    jumpTimeCounter = 0.0f;
+  }
   if (onGround) jumpTimeCounter = jumpTime;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/view/Animator.h"
 #include "platform/view/SpriteRenderer.h"
+#include "scenes/PauseKit.h"
 #include "scenes/PlayingPetKit.h"
 #include "scenes/ShellExtrasKit.h"
 #include "scenes/ShellKit.h"
@@ -204,4 +205,5 @@ void BuildMatch3(engine::World& w) {
                   }});
   timer->theDeathScreen = end.menu.gameObject().handle();
   timer->matchScore = end.result.self();
+  AddPauseMenu(w, canvas, end.menu);
 }

@@ -9,6 +9,7 @@
 #include "platform/view/GridLayout.h"
 #include "platform/view/Image.h"
 #include "platform/view/RectTransform.h"
+#include "scenes/PauseKit.h"
 #include "scenes/PlayingPetKit.h"
 #include "scenes/ShellExtrasKit.h"
 #include "scenes/ShellKit.h"
@@ -145,6 +146,7 @@ void AddTimer(engine::World& w, SceneObject& canvas) {
                                                         }});
   timer->theDeathScreen = panel.menu.gameObject().handle();
   timer->pointsText = panel.result.self();
+  AddPauseMenu(w, canvas, panel.menu);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "runner/PlatformGenerator.h"
 #include "runner/PlayPetController.h"
 #include "scenes/AnimalKit.h"
+#include "scenes/PauseKit.h"
 #include "scenes/PetKit.h"
 #include "scenes/ShellKit.h"
 #include "scenes/UiKit.h"
@@ -268,6 +269,7 @@ void BuildRunner(engine::World& w) {
     if (GameManager* manager = GameManager::instance.get()) manager->Reset();
   };
   pet.totalPointsText = end.result.self();
+  AddPauseMenu(w, canvas, end.menu);
 
   auto* manager = w.CreateObject("GameManager").AddComponent<GameManager>();
   manager->platformGenerator = generator.gameObject().handle();

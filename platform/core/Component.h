@@ -51,6 +51,9 @@ class Component {
   virtual void OnCollisionEnter(Collider& /*other*/) {}
   virtual void OnAppPause(bool /*paused*/) {}
   virtual void OnAppQuit() {}
+  // Whether Update and LateUpdate still run while the game is paused (World::SetGamePaused):
+  // only what serves the pause itself, such as its panel. Default false.
+  virtual bool RunsWhilePaused() const { return false; }
 
   SceneObject& gameObject() const { return *object_; }
   Transform& transform() const;

@@ -36,5 +36,7 @@ inline void LoadScene(std::string_view name) { World::Current().LoadScene(name);
 inline void LoadScene(int buildIndex) { World::Current().LoadScene(buildIndex); }
 inline const World::SceneInfo& ActiveScene() { return World::Current().ActiveScene(); }
 inline void Quit() { World::Current().RequestQuit(); }
+inline void SetGamePaused(bool paused) { World::Current().SetGamePaused(paused); }
+inline bool GamePaused() { return World::Current().gamePaused(); }
 
 }  // namespace engine

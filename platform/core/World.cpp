@@ -91,6 +91,7 @@ bool World::RunPendingLoad() {
   for (int chained = 0; pendingLoad_ && chained < kMaxChainedLoads; ++chained) {
     const int index = *pendingLoad_;
     pendingLoad_.reset();
+    gamePaused_ = false;
     std::vector<SceneObject*> doomed;
     for (const auto& o : objects_) {
       if (!o->transform().parent() && !o->keptAcrossLoads_ && !o->destroyed_) {
@@ -308,12 +309,13 @@ void World::RefreshHierarchy(SceneObject& o) {
 
 void World::Frame(float deltaSeconds) {
   if (!running_) return;
-  Time::BeginFrame(deltaSeconds);
+  const bool paused = gamePaused_;
+  Time::BeginFrame(paused ? 0.0f : deltaSeconds);
   RunStarts();
-  RunFixedSteps(deltaSeconds);
+  if (!paused) RunFixedSteps(deltaSeconds);
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->DispatchInput();
   RunUpdates(false);
-  RunRoutines();
+  if (!paused) RunRoutines();
   RunUpdates(true);
   RunPendingDestroys();
   if (quitRequested_) {
@@ -361,6 +363,7 @@ void World::RunUpdates(bool late) {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
     if (!c->started_ || !c->live_ || c->destroyed_) continue;
+    if (gamePaused_ && !c->RunsWhilePaused()) continue;
     if (late) {
       Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
     } else {

@@ -32,6 +32,17 @@ namespace engine {
 //      scene, Flush of the subsystems (the store commits what it held back); drawing follows,
 //      outside.
 //
+// While the game is paused (SetGamePaused, a mini-game's pause panel) a frame is frozen game
+// time: Time::delta() is 0 and Time::now() stands still, so
+//   1. Start runs as usual (a panel shown while paused starts);
+//   2. no fixed step: physics stands still;
+//   3. UI events only: no pointer moments on colliders (the world cannot be played);
+//   4. Update only of components that run while paused (Component::RunsWhilePaused);
+//   5. no routine resumes: every wait stands still where it is;
+//   6. LateUpdate as 4;
+//   7. pending destroys without a delay, then a pending scene load (which ends the pause) or quit;
+//   -  EndOfFrame as usual.
+//
 // Scene load (asked for with LoadScene, done in step 7): every object not kept across loads
 // gets OnDisable and OnDestroy, one object after the other in creation order, and is freed;
 // the new scene's builder creates its objects; then each shown object's components get Awake
@@ -122,6 +133,9 @@ class World {
   // App pause (background): OnAppPause(paused) to every enabled component of a shown object,
   // then Flush of the subsystems.
   void Pause(bool paused);
+  // The game's own pause, inside the running app (see the frame above); a scene load ends it.
+  void SetGamePaused(bool paused) { gamePaused_ = paused; }
+  bool gamePaused() const { return gamePaused_; }
   // Quits at the end of this frame (game code's Quit()).
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -219,6 +233,7 @@ class World {
   bool needsCompaction_ = false;
   bool quitRequested_ = false;
   bool running_ = false;
+  bool gamePaused_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,9 @@ namespace engine {
 EventTranslator::EventTranslator(int windowWidth, int windowHeight)
     : windowWidth_(windowWidth), windowHeight_(windowHeight) {}
 
-void EventTranslator::ClearFlags() { quit_ = input_ = redraw_ = texturesLost_ = false; }
+void EventTranslator::ClearFlags() {
+  quit_ = input_ = redraw_ = texturesLost_ = minimised_ = false;
+}
 
 std::optional<Key> EventTranslator::KeyForSdl(int32_t sdlKeycode) {
   if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z) {
@@ -85,6 +87,8 @@ void EventTranslator::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED: redraw_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Input::FeedFocusLost(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
         default: break;
       }
       break;

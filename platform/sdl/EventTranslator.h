@@ -17,7 +17,7 @@ namespace engine {
 //    a mouse event for each touch: those are dropped so a tap counts once;
 //  - keys SDL has a Key for; typed text;
 //  - window close and quit ask the app to quit; a resize, an exposure or lost textures ask
-//    for a redraw.
+//    for a redraw; losing the focus is fed to Input; minimising is told to the loop.
 // SDL text input stays off (no IME window, no text events) except while a text field wants it.
 class EventTranslator {
  public:
@@ -36,6 +36,8 @@ class EventTranslator {
   bool redrawWanted() const { return redraw_; }
   // The renderer lost its textures (a GPU reset): the caches must be dropped.
   bool texturesLost() const { return texturesLost_; }
+  // The window was minimised: the desktop's app pause.
+  bool minimised() const { return minimised_; }
   void ClearFlags();
 
   static std::optional<Key> KeyForSdl(int32_t sdlKeycode);
@@ -50,6 +52,7 @@ class EventTranslator {
   bool input_ = false;
   bool redraw_ = false;
   bool texturesLost_ = false;
+  bool minimised_ = false;
 };
 
 }  // namespace engine

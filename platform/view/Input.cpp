@@ -19,6 +19,7 @@ struct State {
   Vec2 releasePosition{};
   bool pointerKnown = false;
   bool releasedBeforePress = false;
+  bool focusLost = false;
   std::string typed;
 };
 
@@ -58,6 +59,7 @@ bool Input::GetKey(Key key) { return KeyState(key).held; }
 bool Input::GetKeyDown(Key key) { return KeyState(key).down; }
 bool Input::GetKeyUp(Key key) { return KeyState(key).up; }
 const std::string& Input::inputString() { return S().typed; }
+bool Input::focusLost() { return S().focusLost; }
 
 void Input::FeedPointerMove(Vec2 canvasPx) {
   S().position = canvasPx;
@@ -91,11 +93,24 @@ void Input::FeedKey(Key key, bool down) {
 
 void Input::FeedText(std::string_view utf8) { S().typed.append(utf8); }
 
+void Input::FeedFocusLost() {
+  State& s = S();
+  s.focusLost = true;
+  // Keys and buttons let go while the window was not looking would otherwise stay held.
+  for (size_t i = 0; i < s.pointer.size(); ++i) {
+    if (s.pointer[i].held) FeedPointerButton(static_cast<int>(i), false, s.position);
+  }
+  for (size_t i = 0; i < s.keys.size(); ++i) {
+    if (s.keys[i].held) FeedKey(static_cast<Key>(i), false);
+  }
+}
+
 void Input::EndFrame() {
   State& s = S();
   for (ButtonState& b : s.pointer) b.down = b.up = false;
   for (ButtonState& k : s.keys) k.down = k.up = false;
   s.releasedBeforePress = false;
+  s.focusLost = false;
   s.typed.clear();
 }
 

@@ -38,6 +38,9 @@ class Input {
   static bool GetKeyUp(Key key);
   // Text typed this frame, UTF-8, in the order typed.
   static const std::string& inputString();
+  // The window stopped being the one the player types into, this frame (another window took
+  // the focus). What was held is let go in the same frame.
+  static bool focusLost();
 
   // --- The feed side ------------------------------------------------------------------------
   static void FeedPointerMove(Vec2 canvasPx);
@@ -47,6 +50,7 @@ class Input {
   // A press of a held key (key repeat) changes nothing.
   static void FeedKey(Key key, bool down);
   static void FeedText(std::string_view utf8);
+  static void FeedFocusLost();
   // Clears the this-frame flags and the typed text; held state and the position stay.
   static void EndFrame();
   // Everything back to nothing held, nowhere; for tests and a restarted app.

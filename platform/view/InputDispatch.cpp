@@ -63,7 +63,12 @@ void Tap(Component& control) {
 }  // namespace
 
 void InputDispatch::DispatchInput() {
-  PointerMomentsOnColliders();
+  if (World::Current().gamePaused()) {
+    // A press begun before the pause is not carried into the game after it.
+    pressedCollider_.reset();
+  } else {
+    PointerMomentsOnColliders();
+  }
   UiEvents();
   Typing();
 }

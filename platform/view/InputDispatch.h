@@ -23,6 +23,7 @@ class Component;
 //   5. a primary release over the pressed control taps it (Button onClick, Toggle flip,
 //      InputField focus) and makes it EventSystem's selection; a tap on no control clears it;
 //   6. typed text, Backspace, Return and Escape go to the focused text field.
+// While the game is paused, steps 1 to 3 are skipped: only the UI is played.
 // EndOfFrame calls Input::EndFrame().
 //
 // Nothing is hit-tested in a frame without a press or release (except step 3's one physics

@@ -391,5 +391,60 @@ TEST_F(WorldTest, QuitDestroysEverythingIncludingKeptObjects) {
   EXPECT_TRUE(w.objects().empty());
 }
 
+// Notes its fixed steps and input turns in the journal.
+class StepRecorder : public Subsystem {
+ public:
+  void FixedStep(float) override { Journal().push_back("fixed"); }
+  void DispatchInput() override { Journal().push_back("input"); }
+};
+
+// What keeps running while the game is paused: the pause panel's own handler.
+class PausePanel : public Behaviour<PausePanel> {
+ public:
+  bool RunsWhilePaused() const override { return true; }
+  void Update() override { Journal().push_back("panel.Update"); }
+};
+
+TEST_F(WorldTest, APausedFrameStandsStillButForStartsTheUiAndWhatRunsWhilePaused) {
+  World w(TwoScenes());
+  StepRecorder steps;
+  w.AddSubsystem(&steps);
+  w.StartGame();
+  Recorder& game = AddRecorder(w, "game");
+  w.CreateObject("panel").AddComponent<PausePanel>();
+  std::vector<std::string> routine;
+  game.StartRoutine(Steps(&routine));
+  w.Frame(0.1f);
+  Take();
+
+  w.SetGamePaused(true);
+  const double frozenAt = Time::now();
+  AddRecorder(w, "late");
+  Take();
+  w.Frame(0.1f);
+  EXPECT_EQ(Take(), (Lines{"late.Start", "input", "panel.Update"}));
+  for (int i = 0; i < 600; ++i) w.Frame(1.0f / 60);
+  EXPECT_EQ(Time::now(), frozenAt);
+  EXPECT_EQ(Time::delta(), 0.0f);
+  EXPECT_EQ(routine, (Lines{"1"}));
+  const Lines journal = Take();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "fixed"), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "game.Update"), 0);
+
+  // Resumed, the routine's wait goes on from where it stood: 0.4 s of its 0.5 s were left.
+  w.SetGamePaused(false);
+  for (int i = 0; i < 3; ++i) w.Frame(0.1f);
+  EXPECT_EQ(routine, (Lines{"1"}));
+  w.Frame(0.1f);
+  EXPECT_EQ(routine, (Lines{"1", "2"}));
+
+  // Leaving the scene ends the pause: the next scene plays.
+  w.SetGamePaused(true);
+  w.LoadScene("Second");
+  w.Frame(0.1f);
+  EXPECT_FALSE(w.gamePaused());
+  w.RemoveSubsystem(&steps);
+}
+
 }  // namespace
 }  // namespace engine

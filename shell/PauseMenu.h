@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+
+class DeathMenu;
+
+// A mini-game's pause: the pause button, Esc or P, or the window losing the focus stop the
+// game (its time, timers, routines and physics, and so the pet's play) and show the pause
+// panel, whose "Resume" goes on where the game stood and whose "Quit" is the end panel's
+// quit. Esc or P on the panel resume. Once the game is over (its end panel shows) there is
+// nothing to pause.
+class PauseMenu : public engine::Behaviour<PauseMenu> {
+ public:
+  // The pause panel, hidden while the game runs. Set by the scene.
+  engine::Handle<engine::SceneObject> panel;
+  // The button that pauses, hidden while paused. Set by the scene.
+  engine::Handle<engine::SceneObject> pauseButton;
+  // The game's end panel, whose quit the pause panel's "Quit" is. Set by the scene.
+  engine::Handle<DeathMenu> deathMenu;
+
+  bool RunsWhilePaused() const override { return true; }
+  void Update() override;
+  // A pause panel that goes away (the scene ends) leaves no game frozen behind it.
+  void OnDisable() override;
+
+  void Pause();
+  void Resume();
+  // Saves the pet and goes back to the mini-game selection, as the end panel's quit does.
+  void Quit();
+  bool paused() const;
+
+ private:
+  bool GameOver() const;
+};
