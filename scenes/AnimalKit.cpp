@@ -33,8 +33,8 @@ struct Animal {
   const char* name;
   const char* emoji;
 };
-constexpr Animal kDogs[] = {{"Dog", kDogEmoji}, {"Poodle", kPoodleEmoji}, {"Puppy", kPuppyEmoji}};
-constexpr Animal kCats[] = {
+const Animal kDogs[] = {{"Dog", kDogEmoji}, {"Poodle", kPoodleEmoji}, {"Puppy", kPuppyEmoji}};
+const Animal kCats[] = {
     {"Cat", kCatEmoji}, {"Black Cat", kBlackCatEmoji}, {"Kitten", kKittenEmoji}};
 
 SceneObject& AddPart(engine::World& w, SceneObject& parent, const char* name, Vec2 at,

@@ -69,7 +69,7 @@ struct Wallpaper {
   const char* wallThing;
   const char* cornerThing;
 };
-constexpr Wallpaper kWallpapers[] = {
+const Wallpaper kWallpapers[] = {
     {"Peach Room",
      {1.0f, 0.87f, 0.76f, 1.0f},
      {1.0f, 0.82f, 0.70f, 1.0f},

@@ -57,7 +57,7 @@ struct Design {
   int column;
 };
 
-constexpr Design kDesigns[] = {
+const Design kDesigns[] = {
     {"Bowl Red", "Red", &OpenBuyMenu::bowlRed, kBowlEmoji, kRed, false, 0, 0},
     {"Bowl Blue", "Blue", &OpenBuyMenu::bowlBlue, kBowlEmoji, kBlue, false, 0, 1},
     {"Bowl Green", "Green", &OpenBuyMenu::bowlGreen, kBowlEmoji, kGreen, false, 0, 2},

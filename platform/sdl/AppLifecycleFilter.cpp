@@ -9,8 +9,8 @@ namespace engine {
 AppLifecycleFilter::AppLifecycleFilter(Callbacks callbacks) : callbacks_(std::move(callbacks)) {
   SDL_EventFilter existing = nullptr;
   void* existingData = nullptr;
-  assert(!SDL_GetEventFilter(&existing, &existingData) &&
-         "AppLifecycleFilter: another event filter is installed; keep one at a time");
+  [[maybe_unused]] const bool another = SDL_GetEventFilter(&existing, &existingData);
+  assert(!another && "AppLifecycleFilter: another event filter is installed; keep one at a time");
   SDL_SetEventFilter(&AppLifecycleFilter::Filter, this);
 }
 

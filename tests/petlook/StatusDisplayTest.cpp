@@ -24,7 +24,7 @@ Handle<Text> AddText(engine::World& w, const char* name) {
 class StatusDisplay : public pettest::PetWorld {
  protected:
   void Build(bool withPet) {
-    scene = [this, withPet](engine::World& w) {
+    scene = [withPet](engine::World& w) {
       if (withPet) AddPet(w);
       auto* panel = w.CreateObject("PetUIController").AddComponent<PetUIController>();
       panel->foodBar = AddImage(w, "foodBar");
