@@ -1,7 +1,5 @@
 # How a game folder and its tests are built, so each folder's CMakeLists only says what it
-# links. Target names are looked up when the build is generated, so a folder may name one that
-# is added after it (the pet and the shell, the match-three timer and the memory game call each
-# other); static libraries that name each other are linked as a group.
+# links: the game folders below it (see the layering table in the README).
 
 set(PETGAME_ENGINE_LIBRARIES platform_core platform_store platform_services platform_physics
     platform_view platform_audio)

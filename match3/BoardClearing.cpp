@@ -1,3 +1,4 @@
+#include "kit/AudioManager.h"
 #include "match3/Board.h"
 #include "match3/DotController.h"
 #include "match3/FindMatches.h"
@@ -6,7 +7,6 @@
 #include "pet/PetController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Routine.h"
-#include "shell/AudioManager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "kit/TimedGame.h"
 #include "match3/Board.h"
 #include "match3/ScoreManager.h"
-#include "memory/GameController.h"
 #include "pet/PetController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -20,7 +20,10 @@ std::string Result(int score) { return std::to_string(score) + "$"; }
 
 }  // namespace
 
-void EndGameManager::Awake() { instance = self(); }
+void EndGameManager::Awake() {
+  instance = self();
+  TimedGame::HoldTimer(self(), &EndGameManager::endGame);
+}
 
 void EndGameManager::Start() {
   endGame = false;
@@ -42,8 +45,8 @@ void EndGameManager::DecreaseCounterValue() {
   if (currentCounterValue != 0) return;
   endGame = true;
   if (auto* panel = theDeathScreen.get()) panel->SetActive(true);
-  if (auto* memory = GameController::instance.get()) {
-    if (auto* line = pointsText.get()) line->text = Result(memory->memoryGameScore);
+  if (const auto score = TimedGame::Score()) {
+    if (auto* line = pointsText.get()) line->text = Result(*score);
   }
   if (auto* scores = ScoreManager::instance.get()) {
     engine::Log::Info(std::to_string(scores->score));

@@ -10,8 +10,9 @@
 // Counts `counterValue` whole seconds down, one every second of play (a long frame takes off
 // one second only, the overshoot is dropped), and at zero ends the game: `endGame` is raised,
 // which refuses further swipes, and the end panel `theDeathScreen` is shown with the result
-// "<score>$" of whichever game is alive in the scene (the memory game's score into
-// `pointsText`, the match-three score into `matchScore`, which is also written to the log).
+// "<score>$" of whichever game is alive in the scene (the timed game's score, as it holds it
+// out through `TimedGame`, into `pointsText`; the match-three score into `matchScore`, which is
+// also written to the log). Games that stop at the time-up read it through `TimedGame` too.
 // A `counterValue` of 0 or less never ends.
 //
 // The timer does not stop the board: a cascade running at the end finishes and still pays.

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "match3/EndGameManager.h"
+#include "kit/PlaySound.h"
+#include "kit/TimedGame.h"
 #include "pet/PetController.h"
-#include "pet/PlaySound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -24,7 +24,10 @@ constexpr int kPairFoundSound = 2;
 
 }  // namespace
 
-void GameController::Awake() { instance = self(); }
+void GameController::Awake() {
+  instance = self();
+  TimedGame::HoldScore(self(), &GameController::memoryGameScore);
+}
 
 void GameController::Start() {
   GetButtons();
@@ -77,7 +80,7 @@ void GameController::Shuffle(std::vector<engine::Sprite>& list) {
 }
 
 void GameController::PickACard() {
-  if (auto* timer = EndGameManager::instance.get(); timer && timer->endGame) return;
+  if (TimedGame::TimeIsUp()) return;
   if (firstGuess && secondGuess) return;
   const int place = SelectedPlace();
   if (place < 0) return;

@@ -62,7 +62,7 @@ class GameController : public engine::Behaviour<GameController> {
   std::string firstGuessCard;
   std::string secondGuessCard;
 
-  // Score of this visit; read by the game timer for the end panel.
+  // Score of this visit; held out through `TimedGame` for the game timer's end panel.
   int memoryGameScore = 0;
   // Best score ever, kept under "HighScore".
   int highscore = 0;

@@ -1,6 +1,6 @@
 #include "pet/FillBowl.h"
 
-#include "pet/PlaySound.h"
+#include "kit/PlaySound.h"
 #include "pet/TapQuery.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/Prefs.h"

@@ -1,7 +1,7 @@
 #include "pet/MedicineController.h"
 
+#include "kit/PlaySound.h"
 #include "pet/PetController.h"
-#include "pet/PlaySound.h"
 #include "pet/RIPController.h"
 #include "platform/store/Prefs.h"
 

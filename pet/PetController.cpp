@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "kit/PlaySound.h"
 #include "pet/DateStamp.h"
 #include "pet/FillBowl.h"
 #include "pet/FirstMeetBasket.h"
@@ -13,7 +14,6 @@
 #include "pet/LightController.h"
 #include "pet/MoneyUIController.h"
 #include "pet/PetUIController.h"
-#include "pet/PlaySound.h"
 #include "pet/PoopController.h"
 #include "pet/RIPController.h"
 #include "pet/TapQuery.h"

@@ -1,7 +1,7 @@
 #include "pet/PoopController.h"
 
+#include "kit/PlaySound.h"
 #include "pet/PetController.h"
-#include "pet/PlaySound.h"
 #include "pet/RIPController.h"
 #include "pet/TapQuery.h"
 #include "platform/core/Engine.h"

@@ -1,7 +1,7 @@
 #include "runner/RunnerSounds.h"
 
-#include "pet/PlaySound.h"
-#include "shell/AudioManager.h"
+#include "kit/AudioManager.h"
+#include "kit/PlaySound.h"
 
 namespace runner {
 

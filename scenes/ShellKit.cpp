@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "kit/AudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/Handle.h"
 #include "scenes/UiKit.h"
-#include "shell/AudioManager.h"
 #include "shell/DeathMenu.h"
 #include "shell/MusicClass.h"
 #include "shell/ShopController.h"

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "kit/AudioManager.h"
 #include "pet/RIPController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
-#include "shell/AudioManager.h"
 #include "shell/MusicClass.h"
 #include "shell/SaveThePet.h"
 

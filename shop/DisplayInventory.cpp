@@ -3,8 +3,8 @@
 #include <cassert>
 #include <string>
 
+#include "kit/PlaySound.h"
 #include "pet/PetController.h"
-#include "pet/PlaySound.h"
 #include "pet/RIPController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -3,8 +3,8 @@
 #include <cassert>
 #include <string>
 
+#include "kit/PlaySound.h"
 #include "pet/PetController.h"
-#include "pet/PlaySound.h"
 #include "pet/RIPController.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/store/Prefs.h"

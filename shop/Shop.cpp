@@ -4,8 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "kit/PlaySound.h"
 #include "pet/PetController.h"
-#include "pet/PlaySound.h"
 #include "pet/RIPController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

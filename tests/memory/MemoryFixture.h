@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/AudioManager.h"
 #include "match3/EndGameManager.h"
 #include "memory/AddButtons.h"
 #include "memory/GameController.h"
@@ -25,7 +26,6 @@
 #include "platform/view/InputDispatch.h"
 #include "platform/view/RectTransform.h"
 #include "platform/view/Text.h"
-#include "shell/AudioManager.h"
 
 // A memory table in a headless world, built as a one-scene build so that the game sets up as
 // it does in the game: cards laid out while the scene is created, the game set up in the first

@@ -1,5 +1,6 @@
 #include "tests/pet/PetWorld.h"
 
+#include "kit/AudioManager.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "pet/TimeManager.h"
@@ -10,7 +11,6 @@
 #include "platform/view/Animator.h"
 #include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
-#include "shell/AudioManager.h"
 #include "tests/shell/QuietSoundList.h"
 
 namespace pettest {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/AudioManager.h"
 #include "pet/PetController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
@@ -29,7 +30,6 @@
 #include "runner/PlatformDestroyer.h"
 #include "runner/PlatformGenerator.h"
 #include "runner/PlayPetController.h"
-#include "shell/AudioManager.h"
 #include "shell/DeathMenu.h"
 
 namespace runner::testing {

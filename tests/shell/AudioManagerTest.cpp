@@ -1,8 +1,8 @@
 #include <stdexcept>
 
+#include "kit/AudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "shell/AudioManager.h"
 #include "tests/shell/NavFixture.h"
 
 namespace navtest {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "kit/AudioManager.h"
 #include "pet/PetController.h"
 #include "pet/TimeManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "shell/AudioManager.h"
 #include "shell/MusicClass.h"
 #include "shell/ShopController.h"
 

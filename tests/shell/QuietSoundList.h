@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/AudioManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "shell/AudioManager.h"
 
 namespace testing_sounds {
 

@@ -1,10 +1,10 @@
 #include <string>
 
+#include "kit/AudioManager.h"
 #include "pet/PetController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
-#include "shell/AudioManager.h"
 #include "shell/MusicClass.h"
 #include "shell/ShopController.h"
 #include "tests/shell/NavFixture.h"

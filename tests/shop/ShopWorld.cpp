@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "kit/AudioManager.h"
 #include "pet/PetController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -20,7 +21,6 @@
 #include "platform/view/Input.h"
 #include "platform/view/RectTransform.h"
 #include "platform/view/Text.h"
-#include "shell/AudioManager.h"
 #include "shop/InventoryController.h"
 #include "shop/InventorySaver.h"
 #include "shop/ItemDatabase.h"

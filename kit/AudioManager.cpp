@@ -1,4 +1,4 @@
-#include "shell/AudioManager.h"
+#include "kit/AudioManager.h"
 
 #include <stdexcept>
 #include <string>

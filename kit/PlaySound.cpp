@@ -1,7 +1,7 @@
-#include "pet/PlaySound.h"
+#include "kit/PlaySound.h"
 
+#include "kit/AudioManager.h"
 #include "platform/store/Prefs.h"
-#include "shell/AudioManager.h"
 
 namespace {
 constexpr int kPetRefusalSound = 6;
