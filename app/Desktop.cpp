@@ -4,8 +4,9 @@
 //            background / terminate moments act inside SDL's event filter as they are posted
 //   frame    app.Frame(measured time since the last frame, at most 1/3 s)
 //   collect  the world is read into a draw list (WorldRenderer::Collect)
-//   draw     only when the list differs from the last one drawn, or the window asks for it
-//   present
+//   draw     only when the list differs from the last one drawn (its changed rectangles only,
+//            in software), or everything when the window asks for it
+//   present  the drawn rectangles only, in software
 //   wait     until the next frame is due, or at once when an event arrives
 //
 // Idle cost. Drawing 1080 x 1920 in software is most of what the game costs, so:
@@ -146,8 +147,8 @@ int RunDesktop(GameApp& app) {
 
     drawer.Collect(app.world());
     if (drawer.changed() || events.redrawWanted()) {
-      drawer.Render();
-      display.Present();
+      drawer.Render(events.redrawWanted());
+      display.Present(drawer.presentRects());
     }
     pacer.Record(Seconds(start), events.inputSeen(), drawer.largestMove(), frameSeconds);
 

@@ -58,7 +58,6 @@ size_t GlyphCache::KeyHash::operator()(const KeyView& k) const {
   const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
   mix(static_cast<size_t>(k.a));
   mix(static_cast<size_t>(k.b));
-  mix(static_cast<size_t>(k.rgb));
   mix(static_cast<size_t>(k.face) * 8 + static_cast<size_t>(k.alignment) * 2 + (k.flipX ? 1 : 0));
   return h;
 }
@@ -97,6 +96,8 @@ void GlyphCache::SetPixelScale(float outputPxPerCanvasPx) {
 }
 
 void GlyphCache::Clear() {
+  if (glow_.texture) SDL_DestroyTexture(glow_.texture);
+  glow_.texture = nullptr;
   for (Entry& e : entries_) {
     if (e.glyph.texture) SDL_DestroyTexture(e.glyph.texture);
   }
@@ -174,8 +175,8 @@ void GlyphCache::EvictPastBudget() {
   }
 }
 
-const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeight, uint32_t rgb,
-                                           bool bold, TextAlignment alignment, float wrapWidth) {
+const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeight, bool bold,
+                                           TextAlignment alignment, float wrapWidth) {
   if (text.empty() || !(lineHeight > 0.0f)) return nullptr;
   const Face face = bold ? Face::Bold : Face::Regular;
   TTF_Font* font = OpenFace(face);
@@ -188,7 +189,6 @@ const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeig
   key.a = std::max(1, static_cast<int>(std::lround(lineHeight * pixelScale_)));
   key.b =
       wrapWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(wrapWidth * pixelScale_))) : 0;
-  key.rgb = rgb & 0xFFFFFFu;
   bool found = false;
   if (const Glyph* cached = Find(key, &found); found) return cached;
 
@@ -196,8 +196,7 @@ const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeig
   TTF_SetFontSize(font, std::max(1, static_cast<int>(std::lround(points))));
   TTF_SetFontWrappedAlign(font, ToTtfAlign(alignment));
   const std::string terminated(text);
-  const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
-                        static_cast<Uint8>(key.rgb), 255};
+  const SDL_Color color{255, 255, 255, 255};
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), color, static_cast<Uint32>(key.b));
   if (!surface)
@@ -256,6 +255,50 @@ const GlyphCache::Glyph* GlyphCache::SizedEmoji(std::string_view emoji, int widt
   SDL_FreeSurface(strike);
   if (sized && flipX) MirrorRows(sized);
   return Insert(key, sized);
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+constexpr int kGlowTexturePx = 256;
+
+// A white disc fading to nothing at its rim, drawn additively.
+SDL_Texture* MakeGlow(SDL_Renderer* renderer) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kGlowTexturePx, kGlowTexturePx, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  const float half = kGlowTexturePx * 0.5f;
+  for (int y = 0; y < kGlowTexturePx; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < kGlowTexturePx; ++x) {
+      const float d = std::hypot(x + 0.5f - half, y + 0.5f - half) / half;
+      const float falloff = d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d);
+      const Uint32 alpha =
+          !(falloff > 0.0f) ? 0 : static_cast<Uint32>(std::lround(falloff * 255.0f));
+      row[x] = (alpha << 24) | 0x00FFFFFFu;
+    }
+  }
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+  SDL_FreeSurface(s);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+}  // namespace
+
+const GlyphCache::Glyph* GlyphCache::Glow() {
+  if (!glow_.texture) {
+    glow_.texture = MakeGlow(renderer_);
+    if (!glow_.texture) return nullptr;
+    glow_.width = glow_.height = kGlowTexturePx;
+    glow_.serial = static_cast<uint32_t>(++texturesCreated_);
+  }
+  return &glow_;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/view/Picture.h"
 #include "platform/view/Text.h"
 
 struct SDL_Renderer;
@@ -26,54 +27,53 @@ struct GlyphFonts {
 };
 
 // Textures of rendered labels and emoji, made only when a key is new, kept least recently used
-// first out past a budget of texture bytes. Labels are rasterised in their colour at the
-// output's own pixel size (SetPixelScale) so they are crisp on dense screens and copied 1:1,
-// the fast path of the software renderer.
+// first out past a budget of texture bytes: the view's PictureSource on SDL. Labels are
+// rasterised in white at the output's own pixel size (SetPixelScale), so they are crisp on
+// dense screens, copied 1:1 (the fast path of the software renderer) and tinted by colour
+// modulation: a label whose colour fades is made once, not once a frame.
 //
 // Call BeginFrame once per drawn frame: what a frame used is never evicted during that frame
 // (the budget may be passed until the next frame), so textures handed out stay valid until the
 // next BeginFrame or Clear. Tied to one renderer. A face that cannot be opened logs one error
 // line ("glyphs: ...") and everything drawn with it is skipped.
-class GlyphCache {
+class GlyphCache : public PictureSource {
  public:
   static constexpr size_t kDefaultBudgetBytes = size_t{16} << 20;
   static constexpr int kEmojiStrikePx = 109;
 
-  struct Glyph {
+  // Its width and height are the texture's pixels; its serial is unique per texture ever made,
+  // so two frames' pictures are told apart when an address is reused.
+  struct Glyph : Picture {
     SDL_Texture* texture = nullptr;
-    // Texture pixels.
-    int width = 0;
-    int height = 0;
-    // Unique per texture ever made: tells two frames' pictures apart when an address is reused.
-    uint32_t serial = 0;
   };
 
   explicit GlyphCache(SDL_Renderer* renderer, GlyphFonts fonts = {},
                       size_t budgetBytes = kDefaultBudgetBytes);
-  ~GlyphCache();
+  ~GlyphCache() override;
   GlyphCache(const GlyphCache&) = delete;
   GlyphCache& operator=(const GlyphCache&) = delete;
 
   void BeginFrame();
   // Output pixels per canvas pixel (1 for a 1080 x 1920 target); > 0.
   void SetPixelScale(float outputPxPerCanvasPx);
-  float pixelScale() const { return pixelScale_; }
+  float pixelScale() const override { return pixelScale_; }
 
-  // A label with lines `lineHeight` canvas pixels high in colour (r, g, b), broken at '\n'
+  // A label in white with lines `lineHeight` canvas pixels high, broken at '\n'
   // and, when wrapWidth (canvas pixels) is > 0, at word boundaries to fit it; lines aligned
   // within the block. The texture holds the ink only: its blank border is cropped keeping the
   // vertical centre and, when wrapped, the edge or centre `alignment` anchors the lines to, so
   // a caller placing it by that anchor draws the same pixels. nullptr for empty text or a
   // missing face.
-  const Glyph* Label(std::string_view text, float lineHeight, uint32_t rgb, bool bold,
-                     TextAlignment alignment, float wrapWidth);
+  const Glyph* Label(std::string_view text, float lineHeight, bool bold, TextAlignment alignment,
+                     float wrapWidth) override;
   // One emoji at the strike's size, for drawing scaled; nullptr when it cannot be drawn.
-  const Glyph* Emoji(std::string_view emoji);
+  const Glyph* Emoji(std::string_view emoji) override;
   // The emoji resampled to exactly width x height output pixels (mirrored when flipX), for a
   // 1:1 copy. Made only when the same size was also asked for in the previous frame, so a
   // picture whose size animates draws scaled from Emoji() instead of making a texture a frame.
   // nullptr until then, or when it cannot be drawn.
-  const Glyph* SizedEmoji(std::string_view emoji, int width, int height, bool flipX);
+  const Glyph* SizedEmoji(std::string_view emoji, int width, int height, bool flipX) override;
+  const Glyph* Glow() override;
 
   // Textures made since construction: what tests and the bench watch for steady frames.
   int texturesCreated() const { return texturesCreated_; }
@@ -92,7 +92,6 @@ class GlyphCache {
     // Labels: line height and wrap width in output pixels; sized emoji: width and height.
     int a = 0;
     int b = 0;
-    uint32_t rgb = 0;
     bool operator==(const KeyView&) const = default;
   };
   struct KeyHash {
@@ -131,6 +130,7 @@ class GlyphCache {
   std::vector<size_t> sizedWantedBefore_;
   size_t bytesUsed_ = 0;
   int texturesCreated_ = 0;
+  Glyph glow_;
 };
 
 }  // namespace engine

@@ -71,6 +71,19 @@ void SdlDisplay::WindowSize(int* width, int* height) const {
 
 void SdlDisplay::Present() { SDL_RenderPresent(renderer_); }
 
+void SdlDisplay::Present(const std::vector<SDL_Rect>& rects) {
+  if (rects.empty() || kind_ != RendererKind::Software) {
+    Present();
+    return;
+  }
+  // The software renderer draws into the window's surface: flushed, only the changed
+  // rectangles of it go to the screen.
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+    Present();
+  }
+}
+
 void SdlDisplay::PresentLaunchScreen() {
   SDL_SetRenderDrawColor(renderer_, 253, 237, 214, 255);
   SDL_RenderClear(renderer_);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/sdl/RendererChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -36,6 +38,9 @@ class SdlDisplay {
   // The window's size in window coordinates (what touch positions are fractions of).
   void WindowSize(int* width, int* height) const;
   void Present();
+  // Shows only `rects` (window pixels) of what was drawn, where the renderer draws into the
+  // window's surface (the software one); everything otherwise, or when `rects` is empty.
+  void Present(const std::vector<SDL_Rect>& rects);
   // Fills the window with the launch colour (the warm cream the game's scenes are laid on) and
   // shows it at once: the player sees the window within a few tens of milliseconds, while the
   // first scene, its sounds and its pictures are still being made.

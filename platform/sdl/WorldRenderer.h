@@ -1,30 +1,35 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "platform/view/DrawList.h"
+#include "platform/view/SceneDrawer.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_FRect;
 
 namespace engine {
 
 class GlyphCache;
-class SceneObject;
 class World;
 
-// Draws one frame of the world, reading it and never changing it. In order:
-//   1. the camera's background over the canvas (black bars around it);
-//   2. every shown SpriteRenderer, by sortingOrder then creation order, placed by the main
-//      camera, with its animation pose: emoji tinted by their colour, or filled shapes;
-//   3. the global light as a multiplying tint over the world (intensity 1 = untouched);
-//   4. point lights as soft additive glows;
-//   5. each Canvas by sortingOrder, its tree in hierarchy order: Images (a rectangle or a
-//      picture, cut from the left by fillAmount), Toggles (box and check), InputFields (box,
-//      text or grey placeholder, a caret while focused) and Texts (wrapped in their rect).
-// Drawing is in canvas pixels through SDL's logical size, so any target size works.
+// Draws the world on SDL: the view lists the frame (SceneDrawer into a DrawList), this draws
+// that list and nothing else. Drawing is in canvas pixels through SDL's logical size, so any
+// target size works; labels and emoji come from the GlyphCache at the target's pixel size.
 //
-// A frame is collected into a draw list first, then rendered, so a caller can skip rendering
-// a frame identical to the last. The lists are reused: steady frames allocate nothing.
+// Partial redraw. A frame identical to the last one drawn need not be drawn at all
+// (changed()). Otherwise, on the software renderer, only the list's changed rectangles are
+// drawn again: each is set as SDL's clip rectangle and every item touching it is drawn,
+// bottom first, so the pixels inside come out as a whole redraw would make them. What the
+// window last showed stays in its surface, which is the cache of every layer not drawn again
+// (walls, floors, boards); presentRects() then says which window pixels to send to the screen
+// (SDL_UpdateWindowSurfaceRects). An accelerated renderer's back buffer is not kept between
+// presents, and there a whole redraw is cheap: it always draws everything, the same way with
+// one clip rectangle, the canvas. A change of the target's size, a lost renderer or a caller's
+// asking (an exposed window) draws everything too.
+//
 // Tied to one renderer and glyph cache, both outliving it; main thread only.
 class WorldRenderer {
  public:
@@ -35,34 +40,45 @@ class WorldRenderer {
 
   // Reads the world into this frame's draw list.
   void Collect(const World& world);
+  const DrawList& list() const { return list_; }
   // Whether the last collected frame looks different from the one before it.
-  bool changed() const { return changed_; }
+  bool changed() const { return list_.changed(); }
   // How far the fastest world sprite moved between the last two collected frames, canvas px.
-  float largestMove() const { return largestMove_; }
-  // Draws the collected list onto the renderer's target (without presenting it).
-  void Render();
+  float largestMove() const { return drawer_.largestMove(); }
+  // Draws the collected list onto the renderer's target (without presenting it): the changed
+  // rectangles only, or everything when `whole` or this renderer cannot keep a picture.
+  void Render(bool whole = false);
   void Draw(const World& world) {
     Collect(world);
-    Render();
+    Render(true);
   }
-  // Drops the textures this drawer made (a lost renderer); made again when needed.
+  // After Render: the target's pixels it drew, for presenting only those; empty when it drew
+  // the whole target.
+  const std::vector<SDL_Rect>& presentRects() const { return presentRects_; }
+  // Forgets what the target shows (a lost renderer): the next frame is drawn whole.
   void ReleaseTextures();
 
  private:
-  struct State;
-  void CollectSprites();
-  void CollectLights();
-  void CollectUi(const SceneObject& object);
-  void Finish();
+  void DrawOne(const engine::DrawItem& item);
   // Draws an opaque rectangle (canvas pixels) in the draw colour already set.
   void FillOpaque(const SDL_FRect& r);
+  void DrawShape(const engine::DrawItem& item);
 
   SDL_Renderer* renderer_;
   GlyphCache& glyphs_;
-  std::unique_ptr<State> state_;
-  uint64_t signature_ = 0;
-  bool changed_ = true;
-  float largestMove_ = 0.0f;
+  SceneDrawer drawer_;
+  DrawList list_;
+  bool software_ = false;
+  // Whether the target shows black bars beside the canvas.
+  bool bars_ = true;
+  int outputWidth_ = 0;
+  int outputHeight_ = 0;
+  int drawnWidth_ = -1;
+  int drawnHeight_ = -1;
+  std::vector<SDL_Rect> presentRects_;
+  // Reused from frame to frame: the clip rectangles in force, DrawShape's outlines.
+  struct Scratch;
+  std::unique_ptr<Scratch> scratch_;
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@ class Button : public Behaviour<Button> {
  public:
   // False: taps pass it by (an Image on it still blocks them); the drawer greys it.
   bool interactable = true;
+  // True: the player lacks what the tap would spend; the control still takes taps (so the
+  // game can say why it refuses) and is drawn in the cannot-afford look.
+  bool cannotAfford = false;
   Event<> onClick;
 
   void OnEnable() override;

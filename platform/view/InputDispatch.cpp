@@ -100,6 +100,7 @@ void InputDispatch::UiEvents() {
 void InputDispatch::UiPress() {
   Component* control = UiRaycaster::ControlOf(UiRaycaster::HitTest(Input::pressPosition()));
   pressedControl_ = control ? control->handle() : nullptr;
+  EventSystem::SetPressed(pressedControl_);
   pressedNothing_ = control == nullptr;
   InputField* editing = InputField::focused();
   if (editing && editing != control) {
@@ -110,6 +111,7 @@ void InputDispatch::UiPress() {
 void InputDispatch::UiRelease() {
   Component* pressed = pressedControl_.get();
   pressedControl_.reset();
+  EventSystem::SetPressed(nullptr);
   if (!pressed) {
     if (pressedNothing_) EventSystem::SetSelected(nullptr);
     pressedNothing_ = false;

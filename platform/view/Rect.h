@@ -15,6 +15,12 @@ struct Rect {
     return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
   }
   constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  // The largest rectangle of aspect `aspect` (width / height) centred inside this one.
+  constexpr Rect Contained(float aspect) const {
+    if (width > height * aspect)
+      return {x + (width - height * aspect) * 0.5f, y, height * aspect, height};
+    return {x, y + (height - width / aspect) * 0.5f, width, width / aspect};
+  }
   constexpr Vec2 size() const { return {width, height}; }
   // Edges included on the top-left, excluded on the bottom-right, so two touching rects never
   // both claim a point.

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "DrawFixture.h"
 #include "platform/sdl/GlyphCache.h"
 #include "platform/sdl/WorldRenderer.h"
@@ -43,6 +45,49 @@ TEST_F(WorldRendererTest, SteadyFramesMakeNoTexturesAndReadAsUnchanged) {
   EXPECT_NEAR(drawer.largestMove(), 0.5f * 1920.0f / 10.0f, 0.5f);
   EXPECT_EQ(glyphs.texturesCreated(), made + 1) << "only the changed label is new";
   EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// Drawing only the changed rectangles leaves the same picture as drawing everything again, and
+// only those rectangles are to be presented.
+TEST_F(WorldRendererTest, APartialRedrawMatchesAWholeOne) {
+  World world({{"Labels", BuildLabels}});
+  world.StartGame();
+  std::vector<Uint8> whole;
+  {
+    GlyphCache glyphs(MakeRenderer(540, 960));
+    WorldRenderer drawer(renderer_, glyphs);
+    world.Find("pet1")->transform().Translate({0.3f, 0.2f});
+    world.Find("label4")->GetComponent<Text>()->text = "Coins: 12";
+    drawer.Draw(world);
+    drawer.Draw(world);
+    SDL_RenderPresent(renderer_);
+    const auto* pixels = static_cast<const Uint8*>(picture_->pixels);
+    whole.assign(pixels, pixels + picture_->pitch * 960);
+    world.Find("pet1")->transform().Translate({-0.3f, -0.2f});
+    world.Find("label4")->GetComponent<Text>()->text = "Coins: 400";
+  }
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(picture_);
+
+  GlyphCache glyphs(MakeRenderer(540, 960));
+  WorldRenderer drawer(renderer_, glyphs);
+  drawer.Draw(world);
+  drawer.Draw(world);
+  world.Find("pet1")->transform().Translate({0.3f, 0.2f});
+  world.Find("label4")->GetComponent<Text>()->text = "Coins: 12";
+  drawer.Collect(world);
+  drawer.Render();
+  SDL_RenderPresent(renderer_);
+  ASSERT_FALSE(drawer.presentRects().empty());
+  int presented = 0;
+  for (const SDL_Rect& r : drawer.presentRects()) presented += r.w * r.h;
+  EXPECT_LT(presented, 540 * 960 / 4);
+  int differing = 0;
+  for (int y = 0; y < 960; ++y) {
+    differing += SDL_memcmp(static_cast<Uint8*>(picture_->pixels) + y * picture_->pitch,
+                            whole.data() + y * picture_->pitch, 540 * 4) != 0;
+  }
+  EXPECT_EQ(differing, 0) << "rows that differ";
 }
 
 // Sprites whose size changes every frame draw scaled instead of making a texture a frame.
@@ -116,21 +161,20 @@ TEST_F(WorldRendererTest, GlyphCacheEvictsLeastRecentlyUsedButNeverThisFramesTex
   GlyphCache glyphs(MakeRenderer(540, 960), {}, 64 * 1024);
   glyphs.BeginFrame();
   for (int i = 0; i < 20; ++i) {
-    ASSERT_NE(
-        glyphs.Label("label number " + std::to_string(i), 48, 0, false, TextAlignment::Left, 0),
-        nullptr);
+    ASSERT_NE(glyphs.Label("label number " + std::to_string(i), 48, false, TextAlignment::Left, 0),
+              nullptr);
   }
   EXPECT_EQ(glyphs.entryCount(), 20) << "one frame's labels stay until the frame is over";
   glyphs.BeginFrame();
   const GlyphCache::Glyph* kept =
-      glyphs.Label("label number 19", 48, 0, false, TextAlignment::Left, 0);
+      glyphs.Label("label number 19", 48, false, TextAlignment::Left, 0);
   ASSERT_NE(kept, nullptr);
   glyphs.BeginFrame();
   EXPECT_LE(glyphs.bytesUsed(), 64u * 1024);
   const int made = glyphs.texturesCreated();
-  glyphs.Label("label number 19", 48, 0, false, TextAlignment::Left, 0);
+  glyphs.Label("label number 19", 48, false, TextAlignment::Left, 0);
   EXPECT_EQ(glyphs.texturesCreated(), made) << "the most recently used label survived";
-  glyphs.Label("label number 0", 48, 0, false, TextAlignment::Left, 0);
+  glyphs.Label("label number 0", 48, false, TextAlignment::Left, 0);
   EXPECT_EQ(glyphs.texturesCreated(), made + 1) << "the oldest one was evicted";
 }
 
@@ -211,7 +255,7 @@ TEST_F(WorldRendererTest, WrappedLabelsAreCroppedToTheirInkAndStayAligned) {
     WorldRenderer drawer(renderer_, glyphs);
     drawer.Draw(world);
     SDL_RenderPresent(renderer_);
-    const GlyphCache::Glyph* g = glyphs.Label("Coins: 120", 56.0f, 0, false, alignment, box.width);
+    const GlyphCache::Glyph* g = glyphs.Label("Coins: 120", 56.0f, false, alignment, box.width);
     ASSERT_NE(g, nullptr);
     EXPECT_LT(g->width, 400) << "the label is as wide as its text, not as its rect";
     EXPECT_LT(g->height, 56);

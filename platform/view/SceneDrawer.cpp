@@ -1,0 +1,153 @@
+#include "platform/view/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/CanvasSize.h"
+#include "platform/view/DrawList.h"
+#include "platform/view/GlobalLight2D.h"
+#include "platform/view/Image.h"
+#include "platform/view/InputField.h"
+#include "platform/view/Picture.h"
+#include "platform/view/PointLight2D.h"
+#include "platform/view/RectTransform.h"
+#include "platform/view/SpriteRenderer.h"
+#include "platform/view/Text.h"
+#include "platform/view/Toggle.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect kWholeCanvas{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
+
+}  // namespace
+
+void SceneDrawer::Collect(PictureSource& pictures, DrawList& list) {
+  list.Begin();
+  std::swap(centres_, previousCentres_);
+  centres_.clear();
+  camera_ = Camera::main();
+  DrawItem background;
+  background.kind = DrawKind::Fill;
+  background.rect = kWholeCanvas;
+  background.color =
+      camera_ ? Rgba8::From(camera_->backgroundColor.WithAlpha(1.0f)) : Rgba8{0, 0, 0, 255};
+  list.Add(background);
+  if (camera_) {
+    pixelsPerUnit_ = kCanvasHeight / (2.0f * std::max(1e-4f, camera_->orthographicSize));
+    CollectSprites(pictures, list);
+    CollectLights(pictures, list);
+  }
+  for (const Canvas* canvas : Canvas::InDrawOrder()) {
+    CollectUi(canvas->gameObject(), ControlLook::Normal, pictures, list);
+  }
+  list.Finish();
+  largestMove_ = 0.0f;
+  if (centres_.size() == previousCentres_.size()) {
+    for (size_t i = 0; i < centres_.size(); ++i) {
+      largestMove_ = std::max(largestMove_, Distance(centres_[i], previousCentres_[i]));
+    }
+  }
+}
+
+void SceneDrawer::CollectSprites(PictureSource& pictures, DrawList& list) {
+  const float scale = pictures.pixelScale();
+  for (const SpriteRenderer* sr : SpriteRenderer::InDrawOrder()) {
+    if (sr->gameObject().isTemplate() || sr->sprite.drawsNothing()) continue;
+    const SpriteRenderer::Placement p = sr->placement();
+    const Vec2 c = camera_->WorldToScreen(p.center);
+    centres_.push_back(c);
+    const float w = std::fabs(p.size.x) * pixelsPerUnit_;
+    const float h = std::fabs(p.size.y) * pixelsPerUnit_;
+    DrawItem item;
+    item.rect = Rect::FromCenter(c, {w, h});
+    item.angle = -p.rotation;
+    item.color = Rgba8::From(p.color);
+    item.flipX = p.flipX != (p.size.x < 0.0f);
+    item.flipY = p.size.y < 0.0f;
+    if (!sr->sprite.isEmoji()) {
+      item.kind = DrawKind::Shape;
+      item.shape = sr->sprite.shape;
+      list.Add(item);
+      continue;
+    }
+    const Picture* strike = pictures.Emoji(sr->sprite.emoji);
+    if (!strike || item.color.a == 0) continue;
+    item.kind = DrawKind::Sprite;
+    item.picture = strike;
+    item.rect = item.rect.Contained(static_cast<float>(strike->width) / strike->height);
+    if (item.angle == 0.0f && !item.flipY) {
+      const int pw = static_cast<int>(std::lround(item.rect.width * scale));
+      const int ph = static_cast<int>(std::lround(item.rect.height * scale));
+      if (const Picture* sized = pictures.SizedEmoji(sr->sprite.emoji, pw, ph, item.flipX)) {
+        item.picture = sized;
+        item.flipX = false;
+        // SDL truncates the scaled size, so half a pixel more lands exactly on the picture's.
+        const Vec2 centre = item.rect.center();
+        item.rect = {std::floor((centre.x - pw * 0.5f / scale) * scale) / scale,
+                     std::floor((centre.y - ph * 0.5f / scale) * scale) / scale,
+                     (pw + 0.5f) / scale, (ph + 0.5f) / scale};
+      }
+    }
+    list.Add(item);
+  }
+}
+
+void SceneDrawer::CollectLights(PictureSource& pictures, DrawList& list) {
+  if (const GlobalLight2D* light = GlobalLight2D::current()) {
+    const float k = std::max(0.0f, light->intensity);
+    const Rgba8 tint = Rgba8::From({light->color.r * k, light->color.g * k, light->color.b * k});
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255) {
+      DrawItem item;
+      item.kind = DrawKind::Fill;
+      item.blend = DrawBlend::Multiply;
+      item.rect = kWholeCanvas;
+      item.color = tint;
+      list.Add(item);
+    }
+  }
+  for (const PointLight2D* lamp : PointLight2D::allLights()) {
+    if (!(lamp->intensity > 0.0f) || !(lamp->radius > 0.0f)) continue;
+    const Picture* glow = pictures.Glow();
+    if (!glow) return;
+    const float r = lamp->radius * pixelsPerUnit_;
+    DrawItem item;
+    item.kind = DrawKind::Sprite;
+    item.blend = DrawBlend::Add;
+    item.picture = glow;
+    item.rect = Rect::FromCenter(camera_->WorldToScreen(lamp->transform().position()),
+                                 {2.0f * r, 2.0f * r});
+    Color color = lamp->color;
+    color.a *= std::min(1.0f, lamp->intensity);
+    item.color = Rgba8::From(color);
+    list.Add(item);
+  }
+}
+
+void SceneDrawer::CollectUi(const SceneObject& object, ControlLook look, PictureSource& pictures,
+                            DrawList& list) {
+  if (!object.activeInHierarchy() || object.isTemplate()) return;
+  look = LookOf(object, look);
+  if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
+    const Rect rect = rt->rect();
+    const Image* image = object.GetComponent<Image>();
+    if (image && image->enabled()) DrawImage(*image, rect, look, pictures, list);
+    if (const Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->enabled()) {
+      DrawToggle(*toggle, rect, look, list);
+    }
+    if (const InputField* field = object.GetComponent<InputField>(); field && field->enabled()) {
+      DrawInputField(*field, rect, image == nullptr, look, pictures, list);
+    }
+    if (const Text* label = object.GetComponent<Text>(); label && label->enabled()) {
+      DrawText(*label, rect, look, pictures, list);
+    }
+  }
+  for (const SceneObject* child : object.transform().children()) {
+    CollectUi(*child, look, pictures, list);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ViewFixture.h"
+#include "platform/view/Button.h"
+#include "platform/view/Camera.h"
+#include "platform/view/ControlDrawing.h"
+#include "platform/view/DrawList.h"
+#include "platform/view/Image.h"
+#include "platform/view/Picture.h"
+#include "platform/view/SceneDrawer.h"
+#include "platform/view/SpriteRenderer.h"
+#include "platform/view/Text.h"
+
+namespace engine {
+namespace {
+
+// Pictures without a backend: every label 200 x 40 output pixels, every emoji square.
+class FakePictures : public PictureSource {
+ public:
+  float pixelScale() const override { return 0.5f; }
+  const Picture* Label(std::string_view, float, bool, TextAlignment, float) override {
+    return &label_;
+  }
+  const Picture* Emoji(std::string_view) override { return &emoji_; }
+  const Picture* SizedEmoji(std::string_view, int, int, bool) override { return nullptr; }
+  const Picture* Glow() override { return &glow_; }
+
+ private:
+  Picture label_{200, 40, 1};
+  Picture emoji_{100, 100, 2};
+  Picture glow_{64, 64, 3};
+};
+
+class DrawListTest : public ViewFixture {
+ protected:
+  void SetUp() override {
+    ViewFixture::SetUp();
+    world->CreateObject("Main Camera").AddComponent<Camera>();
+    for (int i = 0; i < 3; ++i) {
+      SceneObject& o = world->CreateObject("pet" + std::to_string(i));
+      o.transform().SetPosition({-3.0f + 3.0f * i, 2.0f});
+      SpriteRenderer* sr = o.AddComponent<SpriteRenderer>();
+      sr->sprite.emoji = "\xF0\x9F\x90\xB6";
+      sr->size = {1.0f, 1.0f};
+    }
+    SceneObject& button = AddElement("GoToShop", {540, 1700}, {400, 120});
+    button.AddComponent<Image>()->color = Color::FromHex("#F0A030");
+    button.AddComponent<Button>();
+    AddElement("label", {0, 0}, {380, 100}, &button).AddComponent<Text>()->text = "Shop";
+  }
+  void Collect() { drawer.Collect(pictures, list); }
+
+  FakePictures pictures;
+  SceneDrawer drawer;
+  DrawList list;
+};
+
+TEST_F(DrawListTest, AnUnchangedSceneListsTheSameItemsAndNoChange) {
+  Collect();
+  ASSERT_EQ(list.changedRects().size(), 1u) << "the first frame is wholly new";
+  const std::vector<DrawItem> first = list.items();
+  for (int frame = 0; frame < 3; ++frame) {
+    Frame();
+    Collect();
+    EXPECT_FALSE(list.changed());
+    EXPECT_TRUE(list.changedRects().empty());
+    ASSERT_EQ(list.items().size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(list.items()[i].stamp, first[i].stamp);
+  }
+}
+
+TEST_F(DrawListTest, OneMovedSpriteChangesOnlyItsOldAndNewPlaces) {
+  Collect();
+  const auto boundsOf = [this](size_t i) { return list.items()[i].bounds; };
+  // Items: background, then the three pets.
+  const Rect before = boundsOf(2);
+  world->Find("pet1")->transform().Translate({0.5f, 0.0f});
+  Collect();
+  const Rect after = boundsOf(2);
+  ASSERT_TRUE(list.changed());
+  ASSERT_EQ(list.changedRects().size(), 1u) << "the two places overlap, so they are one";
+  const Rect changed = list.changedRects()[0];
+  EXPECT_LE(changed.x, before.x);
+  EXPECT_GE(changed.x + changed.width, after.x + after.width);
+  EXPECT_LE(changed.y, before.y);
+  EXPECT_LT(changed.width * changed.height, 3.0f * before.width * before.height)
+      << "nothing but the sprite's two places";
+  for (size_t other : {1u, 3u}) {
+    const Rect r = boundsOf(other);
+    EXPECT_TRUE(r.x >= changed.x + changed.width || r.x + r.width <= changed.x)
+        << "the pet that stayed, " << other << ", is outside the change";
+  }
+
+  // Changes far apart stay apart: the pet between them is not drawn again.
+  world->Find("pet0")->transform().Translate({0.0f, -1.0f});
+  world->Find("pet2")->transform().Translate({0.0f, 1.0f});
+  Collect();
+  EXPECT_GE(list.changedRects().size(), 2u);
+  const Rect middle = boundsOf(2);
+  for (const Rect& r : list.changedRects()) {
+    EXPECT_TRUE(r.x >= middle.x + middle.width || r.x + r.width <= middle.x);
+  }
+}
+
+TEST_F(DrawListTest, ItemsInAnotherOrderChangeTheWholeCanvas) {
+  Collect();
+  // The same pictures in the same places, only listed in another order.
+  world->Find("pet0")->transform().SetPosition({3.0f, 2.0f});
+  world->Find("pet2")->transform().SetPosition({-3.0f, 2.0f});
+  Collect();
+  ASSERT_EQ(list.changedRects().size(), 1u);
+  EXPECT_EQ(list.changedRects()[0], (Rect{0, 0, 1080, 1920}));
+}
+
+// A button's look reaches its own image and the label under it.
+TEST_F(DrawListTest, AButtonsLookTintsItsImageAndItsLabel) {
+  Button* button = world->Find("GoToShop")->GetComponent<Button>();
+  const Color orange = Color::FromHex("#F0A030");
+  struct Case {
+    const char* name;
+    bool interactable;
+    bool cannotAfford;
+    bool held;
+    ControlLook look;
+  };
+  const Case cases[] = {
+      {"normal", true, false, false, ControlLook::Normal},
+      {"held down", true, false, true, ControlLook::Pressed},
+      {"not interactable", false, false, false, ControlLook::Disabled},
+      {"not interactable, even when short of coins", false, true, false, ControlLook::Disabled},
+      {"short of coins", true, true, false, ControlLook::CannotAfford},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    button->interactable = c.interactable;
+    button->cannotAfford = c.cannotAfford;
+    if (c.held) Input::FeedPointerButton(0, true, {540, 1700});
+    Frame();
+    Collect();
+    EXPECT_EQ(LookOf(button->gameObject(), ControlLook::Normal), c.look);
+    const std::vector<DrawItem>& items = list.items();
+    ASSERT_GE(items.size(), 2u);
+    const DrawItem& face = items[items.size() - 2];
+    const DrawItem& label = items.back();
+    EXPECT_EQ(face.color, Rgba8::From(InLook(orange, c.look)));
+    EXPECT_EQ(label.color, Rgba8::From(InLook(Color::kBlack, c.look)));
+    if (c.look != ControlLook::Normal) EXPECT_NE(face.color, Rgba8::From(orange));
+    if (c.held) Input::FeedPointerButton(0, false, {540, 1700});
+    Frame();
+  }
+}
+
+}  // namespace
+}  // namespace engine
