@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
 #include "app/ScenarioRunner.h"
+#include "platform/core/AppInfo.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace {
@@ -45,12 +46,15 @@ int AppMain(int argc, char** argv, engine::SceneList scenes) {
     std::cout << CommandLine::Usage();
     return 0;
   }
+  if (command.version) {
+    std::cout << engine::app_info::kDisplayName << " " << engine::app_info::kVersion << "\n";
+    return 0;
+  }
   // Two copies on one folder would overwrite each other's coins and food.
   if (std::string folder; GameApp::FolderInUse(command.app, &folder)) {
     std::cerr << "petgame: another copy of the game is using " << folder << "\n";
     return 3;
   }
   if (!command.script.empty()) return RunScript(command, std::move(scenes));
-  GameApp app(command.app, std::move(scenes));
-  return RunDesktop(app);
+  return RunDesktop([&command, &scenes] { return std::make_unique<GameApp>(command.app, scenes); });
 }

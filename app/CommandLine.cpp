@@ -8,9 +8,16 @@ const char* CommandLine::Usage() {
   return "usage: petgame [--data DIR] [--seed N]\n"
          "       petgame --headless --script FILE [--data DIR] [--seed N] [--dt S]\n"
          "       petgame --screenshot FILE.png --script FILE [--data DIR] [--seed N] [--dt S]\n"
-         "  --data DIR    the data folder (default: $PETGAME_DATA, else the per-user folder)\n"
-         "  --seed N      seed of the game's random numbers (0 to 4294967295)\n"
-         "  --dt S        fixed frame step of headless runs in seconds (default 1/60)\n";
+         "       petgame --version | --help\n"
+         "  --data DIR            the data folder (default: $PETGAME_DATA, else the per-user\n"
+         "                        folder, petgame under $XDG_DATA_HOME or ~/.local/share)\n"
+         "  --seed N              seed of the game's random numbers (0 to 4294967295)\n"
+         "  --headless            play a script without a window or sound (needs --script)\n"
+         "  --script FILE         the scenario script to play (see the README)\n"
+         "  --screenshot FILE.png draw the script's last frame to a PNG, without a display\n"
+         "  --dt S                fixed frame step of scripted runs in seconds (default 1/60)\n"
+         "  --version             print the game's name and version\n"
+         "  -h, --help            print this help\n";
 }
 
 std::string CommandLine::Parse(int argc, char** argv, CommandLine* out) {
@@ -27,6 +34,8 @@ std::string CommandLine::Parse(int argc, char** argv, CommandLine* out) {
     std::string problem;
     if (arg == "--help" || arg == "-h") {
       out->help = true;
+    } else if (arg == "--version") {
+      out->version = true;
     } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--script") {
@@ -59,7 +68,7 @@ std::string CommandLine::Parse(int argc, char** argv, CommandLine* out) {
     }
     if (!problem.empty()) return problem;
   }
-  if (out->help) return "";
+  if (out->help || out->version) return "";
   if (headless && out->script.empty()) return "--headless needs --script FILE";
   if (!out->screenshot.empty() && out->script.empty()) return "--screenshot needs --script FILE";
   out->app.headless = !out->script.empty();

@@ -11,6 +11,7 @@ struct CommandLine {
   std::string script;      // --script FILE: the scenario runner
   std::string screenshot;  // --screenshot FILE.png (with a script)
   bool help = false;
+  bool version = false;
 
   static const char* Usage();
   // Empty on success; otherwise what was wrong, for one line before the usage.

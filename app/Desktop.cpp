@@ -45,12 +45,15 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/AppLifecycleFilter.h"
 #include "platform/sdl/EventTranslator.h"
+#include "platform/sdl/FontFinder.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GlyphCache.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -84,24 +87,43 @@ double MillisecondsSinceLaunch() {
   return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Sleeps while the window is minimised; true when it is restored, false when the player closed
+// it meanwhile.
+bool WaitUntilRestored(engine::SdlDisplay& display, engine::EventTranslator& events) {
+  for (;;) {
+    display.WaitForEvent(1000);
+    events.ClearFlags();
+    events.Pump();
+    if (events.quitRequested()) return false;
+    if (events.restored()) {
+      engine::Log::Info("window restored: the game starts again");
+      return true;
+    }
+  }
+}
+
 }  // namespace
 
-int RunDesktop(GameApp& app) {
+int RunDesktop(const std::function<std::unique_ptr<GameApp>()>& makeApp) {
   using Clock = std::chrono::steady_clock;
   engine::SdlDisplay display;
   if (!display.Open()) {
-    std::fprintf(stderr,
-                 "petgame: no display to open a window on (%s); to play without one, run: "
-                 "petgame --headless --script FILE\n",
-                 display.error().c_str());
+    if (display.noDisplay()) {
+      std::fprintf(stderr, "no display: set DISPLAY or use --headless\n");
+    } else {
+      std::fprintf(stderr, "petgame: cannot open a window: %s\n", display.error().c_str());
+    }
     return 2;
   }
-  engine::GlyphCache glyphs(display.renderer());
+  engine::GlyphCache glyphs(display.renderer(), engine::FindGlyphFonts());
   engine::WorldRenderer drawer(display.renderer(), glyphs);
+  std::unique_ptr<GameApp> app;
   engine::AppLifecycleFilter lifecycle({
-      [&app] { app.Pause(); },
       [&app] {
-        if (app.running()) app.Quit();
+        if (app) app->Pause();
+      },
+      [&app] {
+        if (app && app->running()) app->Quit();
       },
       [&glyphs] { glyphs.Clear(); },
   });
@@ -110,51 +132,69 @@ int RunDesktop(GameApp& app) {
   display.WindowSize(&windowWidth, &windowHeight);
   engine::EventTranslator events(windowWidth, windowHeight);
   engine::FramePacer pacer;
+  engine::SdlAudioDevice audio;
 
   display.PresentLaunchScreen();
   engine::Log::Info("window drawn after " +
                     std::to_string(static_cast<long>(MillisecondsSinceLaunch())) + " ms");
 
-  app.Start();
-  drawer.Draw(app.world());
-  display.Present();
-  engine::Log::Info("first frame drawn after " +
-                    std::to_string(static_cast<long>(MillisecondsSinceLaunch())) + " ms");
-
-  engine::SdlAudioDevice audio;
-  audio.Open();
-
-  Clock::time_point last = Clock::now();
-  while (app.running()) {
-    events.ClearFlags();
-    events.Pump();
-    if (events.quitRequested()) {
-      app.Quit();
-      break;
-    }
-    if (!app.running()) break;
-    if (events.texturesLost()) {
-      glyphs.Clear();
-      drawer.ReleaseTextures();
+  // One pass of this loop is one run of the app; minimising ends a run as a phone's
+  // background does, and restoring the window starts the next one afresh.
+  for (bool firstRun = true;; firstRun = false) {
+    app = makeApp();
+    app->Start();
+    drawer.ReleaseTextures();
+    drawer.Draw(app->world());
+    display.Present();
+    if (firstRun) {
+      engine::Log::Info("first frame drawn after " +
+                        std::to_string(static_cast<long>(MillisecondsSinceLaunch())) + " ms");
+      audio.Open();
     }
 
-    const Clock::time_point start = Clock::now();
-    const double frameSeconds =
-        std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameSeconds);
-    last = start;
-    app.Frame(static_cast<float>(frameSeconds));
-    if (!app.running()) break;
+    bool minimised = false;
+    Clock::time_point last = Clock::now();
+    while (app->running()) {
+      events.ClearFlags();
+      events.Pump();
+      if (events.quitRequested()) {
+        app->Quit();
+        break;
+      }
+      if (events.minimised()) {
+        // The app's pause: the pet is saved and the game stops; nothing runs in the background.
+        engine::Log::Info("window minimised: the game is saved and stops until it is restored");
+        app->Pause();
+        if (app->running()) app->Quit();
+        minimised = true;
+        break;
+      }
+      if (!app->running()) break;
+      if (events.texturesLost()) {
+        glyphs.Clear();
+        drawer.ReleaseTextures();
+      }
 
-    drawer.Collect(app.world());
-    if (drawer.changed() || events.redrawWanted()) {
-      drawer.Render(events.redrawWanted());
-      display.Present(drawer.presentRects());
+      const Clock::time_point start = Clock::now();
+      const double frameSeconds =
+          std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameSeconds);
+      last = start;
+      app->Frame(static_cast<float>(frameSeconds));
+      if (!app->running()) break;
+
+      drawer.Collect(app->world());
+      if (drawer.changed() || events.redrawWanted()) {
+        drawer.Render(events.redrawWanted());
+        display.Present(drawer.presentRects());
+      }
+      pacer.Record(Seconds(start), events.inputSeen(), drawer.largestMove(), frameSeconds);
+
+      const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+      const int waitMs = static_cast<int>((pacer.interval() - spent) * 1000.0);
+      if (waitMs > 0) display.WaitForEvent(waitMs);
     }
-    pacer.Record(Seconds(start), events.inputSeen(), drawer.largestMove(), frameSeconds);
-
-    const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-    const int waitMs = static_cast<int>((pacer.interval() - spent) * 1000.0);
-    if (waitMs > 0) display.WaitForEvent(waitMs);
+    app.reset();
+    if (!minimised || !WaitUntilRestored(display, events)) break;
   }
   audio.Close();
   return 0;

@@ -51,6 +51,10 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
                                                 ? engine::DataFolder::Access::Unusable
                                                 : engine::DataFolder::Claim(folder, &whyNot);
   if (access == engine::DataFolder::Access::Writable) {
+    // Only the per-user folder had a place before; a folder the player chose is left as it is.
+    if (!p.options.headless && folder == engine::SdlPrefPath()) {
+      engine::DataFolder::MoveOldSaveIn(engine::OldSdlPrefPath(folder), folder, kStoreFileName);
+    }
     p.dataFolder = folder;
     engine::DataFolder::SetCurrent(folder);
     p.logFile = std::make_unique<engine::LogFile>(folder + kLogFileName);

@@ -4,6 +4,7 @@
 
 #include "pet/ChoosePet.h"
 #include "pet/GetPetName.h"
+#include "platform/core/AppInfo.h"
 #include "platform/view/Image.h"
 #include "platform/view/InputField.h"
 #include "platform/view/SpriteRenderer.h"
@@ -164,7 +165,8 @@ void BuildStartMenu(engine::World& w) {
   SceneObject& canvas = ui::AddCanvas(w);
   // A soft backing keeps the changing colours of the title readable by night too.
   ui::AddPanel(w, canvas, "titleBacking", kTitleAt, {960.0f, 200.0f}).raycastTarget = false;
-  AddColorTitle(w, canvas, "title", "My Little Pet", kTitleAt, {1000.0f, 180.0f}, 130.0f);
+  AddColorTitle(w, canvas, "title", engine::app_info::kDisplayName, kTitleAt, {1000.0f, 180.0f},
+                130.0f);
   AddAdoptionCard(w, canvas);
   AddAdoptedAnimal(w, life.pet, &AddLoadingScreen(w));
 }

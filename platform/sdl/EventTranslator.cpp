@@ -86,7 +86,12 @@ void EventTranslator::Translate(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED: redraw_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          redraw_ = true;
+          restored_ = true;
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::FeedFocusLost(); break;
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
         default: break;

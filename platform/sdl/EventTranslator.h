@@ -38,6 +38,8 @@ class EventTranslator {
   bool texturesLost() const { return texturesLost_; }
   // The window was minimised: the desktop's app pause.
   bool minimised() const { return minimised_; }
+  // The window came back (restored, maximised or given the focus).
+  bool restored() const { return restored_; }
   void ClearFlags();
 
   static std::optional<Key> KeyForSdl(int32_t sdlKeycode);
@@ -53,6 +55,7 @@ class EventTranslator {
   bool redraw_ = false;
   bool texturesLost_ = false;
   bool minimised_ = false;
+  bool restored_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/FontFinder.h"
 #include "platform/sdl/GlyphCache.h"
 #include "platform/sdl/WorldRenderer.h"
 #include "platform/view/CanvasSize.h"
@@ -26,7 +27,7 @@ bool SaveScreenshot(World& world, const std::string& pngPath) {
   }
   bool saved = false;
   {
-    GlyphCache glyphs(renderer);
+    GlyphCache glyphs(renderer, FindGlyphFonts());
     WorldRenderer drawer(renderer, glyphs);
     // Sized emoji are made on a picture's second sight of them: two passes draw them sharp.
     drawer.Collect(world);

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string_view>
 
+#include "platform/core/AppInfo.h"
 #include "platform/core/Log.h"
+#include "platform/view/AppIcon.h"
 #include "platform/view/CanvasSize.h"
 
 namespace engine {
@@ -15,27 +18,54 @@ SdlDisplay::~SdlDisplay() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+}  // namespace
+
 bool SdlDisplay::Open() {
+  // Without a reachable X or Wayland display SDL falls back to drivers that draw nowhere, and
+  // the game would run on unseen; only a player who asks for one by name gets it. Looking at
+  // the environment first also spares the player the display libraries' own complaints.
+  const bool driverAsked = Set("SDL_VIDEODRIVER");
+  if (!driverAsked && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+    error_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    noDisplay_ = true;
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("SDL could not start video: ") + SDL_GetError();
+    noDisplay_ = true;
     return false;
   }
   videoStarted_ = true;
 
   const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view running = driver ? driver : "";
+  if (!driverAsked && (running == "offscreen" || running == "dummy" || running.empty())) {
+    error_ = "SDL found no display, only its \"" + std::string(running) + "\" driver";
+    noDisplay_ = true;
+    return false;
+  }
   kind_ = ChooseRenderer(ParseRendererOverride(std::getenv("PETGAME_RENDERER")),
                          MachineHasGpu(driver ? driver : ""));
   // With this hint left at its default, X11 builds the window surface on GL even for the
   // software renderer; it is read when the surface is first made, so it goes before that.
   if (kind_ == RendererKind::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-  window_ =
-      SDL_CreateWindow("Pet Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidthPx,
-                       kWindowHeightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(app_info::kDisplayName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kWindowWidthPx, kWindowHeightPx,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error_ = std::string("SDL could not open a window: ") + SDL_GetError();
     return false;
   }
+  SDL_SetWindowMinimumSize(window_, kMinimumWidthPx, kMinimumHeightPx);
+  ShowIcon();
   if (!CreateRenderer(kind_)) {
     if (kind_ == RendererKind::Software) {
       error_ = std::string("SDL could not make a renderer: ") + SDL_GetError();
@@ -55,6 +85,15 @@ bool SdlDisplay::Open() {
   // Desktop SDL starts with text input on; the translator turns it on for text fields only.
   SDL_StopTextInput();
   return true;
+}
+
+void SdlDisplay::ShowIcon() {
+  IconImage icon = DrawAppIcon(kIconPx);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.rgba.data(), icon.sizePx, icon.sizePx, 32, icon.sizePx * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 bool SdlDisplay::CreateRenderer(RendererKind kind) {

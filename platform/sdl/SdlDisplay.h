@@ -11,7 +11,8 @@ struct SDL_Rect;
 
 namespace engine {
 
-// The desktop window and its renderer: a resizable portrait window titled "Pet Game", with
+// The desktop window and its renderer: a resizable portrait window with the game's name and
+// icon, never smaller than a size at which its texts stay readable, with
 // SDL's logical size set to the 1080 x 1920 canvas, so SDL letterboxes the picture and hands
 // mouse positions back in canvas pixels. Text input starts off (see EventTranslator).
 // Owns SDL's video subsystem from Open until destruction; one at a time, main thread only.
@@ -19,6 +20,12 @@ class SdlDisplay {
  public:
   static constexpr int kWindowWidthPx = 540;
   static constexpr int kWindowHeightPx = 960;
+  // The smallest window: the 1080 x 1920 canvas at a third, where the small texts are still
+  // 14 pixels high. The picture keeps its portrait shape inside whatever the window is.
+  static constexpr int kMinimumWidthPx = 360;
+  static constexpr int kMinimumHeightPx = 640;
+  // The window icon's side; the desktop scales it for its task bar.
+  static constexpr int kIconPx = 64;
 
   SdlDisplay() = default;
   ~SdlDisplay();
@@ -26,10 +33,14 @@ class SdlDisplay {
   SdlDisplay& operator=(const SdlDisplay&) = delete;
 
   // Opens the window with the renderer ChooseRenderer picks (PETGAME_RENDERER may force it).
-  // False when there is no display to open it on; error() then says why. An accelerated
+  // False when there is no display to open it on (noDisplay()) or the window cannot be made;
+  // error() then says why. An accelerated
   // renderer that fails falls back to the software one with a log line.
   bool Open();
   const std::string& error() const { return error_; }
+  // Open failed because no display is reachable (no X or Wayland display answered, and
+  // SDL_VIDEODRIVER did not ask for a driver that draws nowhere).
+  bool noDisplay() const { return noDisplay_; }
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -50,11 +61,13 @@ class SdlDisplay {
 
  private:
   bool CreateRenderer(RendererKind kind);
+  void ShowIcon();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   RendererKind kind_ = RendererKind::Software;
   bool videoStarted_ = false;
+  bool noDisplay_ = false;
   std::string error_;
 };
 

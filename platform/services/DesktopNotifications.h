@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/AppInfo.h"
 #include "platform/services/RecordingNotifications.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ struct DesktopCommands {
 class DesktopNotifications : public RecordingNotifications {
  public:
   // The summary shown for a notification whose title is empty.
-  static constexpr const char* kUntitledSummary = "Pet Game";
+  static constexpr const char* kUntitledSummary = app_info::kDisplayName;
 
   // Each helper command is given this long before it is killed.
   static constexpr double kCommandTimeoutSeconds = 2.0;

@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/store/Files.h"
+
 namespace engine {
 namespace {
 
@@ -145,6 +148,43 @@ bool DataFolder::ReadOnly() { return Chosen().readOnly; }
 
 void DataFolder::SetCurrent(std::string path, bool readOnly) {
   Chosen() = {std::move(path), readOnly};
+}
+
+bool DataFolder::MoveOldSaveIn(const std::string& oldFolder, const std::string& folder,
+                               const std::string& storeFile) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (oldFolder.empty() || !fs::is_directory(oldFolder, error)) return false;
+  if (fs::exists(folder + storeFile, error) || !fs::exists(oldFolder + storeFile, error)) {
+    return false;
+  }
+  if (InUseElsewhere(oldFolder)) {
+    Log::Error("data folder: the save in \"" + oldFolder +
+               "\" is in use by another copy of the game; it stays there");
+    return false;
+  }
+  // Names first: the folder is not read while it changes.
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(oldFolder, error)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::vector<std::string> left;
+  for (const std::string& name : names) {
+    const std::string target = folder + "/" + name;
+    if (fs::exists(target, error) || !Files::MoveAside(oldFolder + "/" + name, target)) {
+      left.push_back(name);
+    }
+  }
+  if (left.empty()) {
+    fs::remove(oldFolder, error);
+    Log::Info("data folder: the save in \"" + oldFolder + "\" was moved to \"" + folder + "\"");
+  } else {
+    std::string stayed;
+    for (const std::string& name : left) stayed += (stayed.empty() ? "" : ", ") + name;
+    Log::Info("data folder: the save in \"" + oldFolder + "\" was moved to \"" + folder +
+              "\", except " + stayed + ", which stayed");
+  }
+  return true;
 }
 
 }  // namespace engine

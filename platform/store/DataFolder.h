@@ -43,6 +43,15 @@ class DataFolder {
   // when another process holds it. A missing folder is held by no one.
   static bool InUseElsewhere(const std::string& path);
 
+  // Moves the save kept in `oldFolder` (an earlier version's place) into `folder`, once: only
+  // when `folder` holds no store yet and `oldFolder` holds one, and no other process holds
+  // `oldFolder`. Every file of `oldFolder` is moved over (the store with its journal, the food
+  // file, the settings, the log) and the emptied folder removed, with one info line. Call it
+  // with `folder` claimed, before anything opens its files. `storeFile` is the store's name
+  // after a folder, slash included ("/prefs.db"). True when something was moved.
+  static bool MoveOldSaveIn(const std::string& oldFolder, const std::string& folder,
+                            const std::string& storeFile);
+
   // The folder this run keeps its files in, without a trailing slash, so callers append
   // "/name"; empty while the game runs on an in-memory store and keeps no file. The app sets it
   // at launch, once the folder is claimed. Main thread only.

@@ -151,7 +151,7 @@ TEST_F(NotificationsTest, DesktopCommandKeepsTitleAndTextAsSingleArguments) {
     EXPECT_EQ(DesktopNotifications::ScheduleCommand(7, n),
               (Argv{"systemd-run", "--user", "--unit=petgame-reminder-7", "--collect",
                     "--on-calendar=2026-12-23 03:30:00", "--timer-property=AccuracySec=1s",
-                    "notify-send", "--", *title ? title : "Pet Game", text}));
+                    "notify-send", "--", *title ? title : "My Little Pet", text}));
   }
   Notification withIcon{"Mimi", "hi", *LocalDateTime::Parse("2026-12-23 03:30:00"), "pet", ""};
   const Argv argv = DesktopNotifications::ScheduleCommand(1, withIcon);

@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/Files.h"
 #include "tests/platform/store/OrdinaryUser.h"
 #include "tests/platform/store/TempDir.h"
 
@@ -63,6 +68,52 @@ TEST(DataFolder, AFolderWithoutWritePermissionIsReadOnlyAndStillLocked) {
   std::string whyNot;
   EXPECT_EQ(DataFolder::Claim(folder, &whyNot), DataFolder::Access::ReadOnly);
   EXPECT_FALSE(ForeignLock(folder).locked());
+}
+
+// The save an earlier version kept in "petgame/petgame" comes up into "petgame" once, the
+// store's journal with it, and a save already in the new place is never overwritten.
+TEST(DataFolder, AnOldSaveIsMovedInOnceAndNeverOverANewOne) {
+  TempDir dir;
+  const std::string folder = dir.path();
+  const std::string old = dir / "petgame";
+  std::filesystem::create_directories(old);
+  for (const char* name : {"prefs.db", "prefs.db-wal", "newsave.json"}) {
+    std::ofstream(old + "/" + name) << name;
+  }
+  ASSERT_EQ(DataFolder::Claim(folder, nullptr), DataFolder::Access::Writable);
+  Log::SetEcho(false);
+  Log::Clear();
+  EXPECT_TRUE(DataFolder::MoveOldSaveIn(old, folder, "/prefs.db"));
+  EXPECT_FALSE(Files::Exists(old));
+  EXPECT_EQ(Files::ReadAll(folder + "/prefs.db-wal"), "prefs.db-wal");
+  EXPECT_EQ(Files::ReadAll(folder + "/newsave.json"), "newsave.json");
+  EXPECT_EQ(Log::Lines().size(), 1u);
+  EXPECT_TRUE(Log::Contains("was moved to", LogLevel::Info));
+
+  // Later starts find the old place gone, or a save of their own: nothing moves.
+  EXPECT_FALSE(DataFolder::MoveOldSaveIn(old, folder, "/prefs.db"));
+  std::filesystem::create_directories(old);
+  std::ofstream(old + "/prefs.db") << "stale";
+  EXPECT_FALSE(DataFolder::MoveOldSaveIn(old, folder, "/prefs.db"));
+  EXPECT_EQ(Files::ReadAll(folder + "/prefs.db"), "prefs.db");
+  EXPECT_EQ(Log::Lines().size(), 1u);
+  Log::SetEcho(true);
+}
+
+// Another copy of an earlier version still playing on the old place keeps it.
+TEST(DataFolder, AnOldSaveInUseStaysWhereItIs) {
+  TempDir dir;
+  const std::string old = dir / "petgame";
+  std::filesystem::create_directories(old);
+  std::ofstream(old + "/prefs.db") << "old";
+  ForeignLock other(old);
+  ASSERT_TRUE(other.locked());
+  Log::SetEcho(false);
+  Log::Clear();
+  EXPECT_FALSE(DataFolder::MoveOldSaveIn(old, dir.path(), "/prefs.db"));
+  EXPECT_EQ(Files::ReadAll(old + "/prefs.db"), "old");
+  EXPECT_EQ(Log::ErrorCount(), 1);
+  Log::SetEcho(true);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "platform/sdl/FontFinder.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <optional>
+
+#include "platform/core/Log.h"
+#include "platform/store/Files.h"
+
+namespace engine {
+namespace {
+
+// A file fontconfig matches for `pattern`, only when it is of the family asked for: its
+// nearest match for a missing family is some other face, with other metrics.
+std::optional<std::string> AskFontconfig(const char* pattern, const char* family) {
+  if (!FcInit()) return std::nullopt;
+  FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  if (!want) return std::nullopt;
+  FcConfigSubstitute(nullptr, want, FcMatchPattern);
+  FcDefaultSubstitute(want);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, want, &result);
+  FcPatternDestroy(want);
+  if (!match) return std::nullopt;
+  std::optional<std::string> path;
+  FcChar8* file = nullptr;
+  FcChar8* found = nullptr;
+  if (FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+      FcStrCmpIgnoreCase(found, reinterpret_cast<const FcChar8*>(family)) == 0 &&
+      FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    path = reinterpret_cast<const char*>(file);
+  }
+  FcPatternDestroy(match);
+  return path;
+}
+
+void Locate(std::string* path, const char* pattern, const char* family, const char* package) {
+  if (Files::Exists(*path)) return;
+  if (std::optional<std::string> found = AskFontconfig(pattern, family)) {
+    *path = *found;
+    return;
+  }
+  Log::Error(std::string("fonts: no ") + family + " font was found (" + *path +
+             " is missing); install the Debian package " + package);
+}
+
+}  // namespace
+
+GlyphFonts FindGlyphFonts(GlyphFonts fonts) {
+  Locate(&fonts.regular, "DejaVu Sans:style=Book", "DejaVu Sans", "fonts-dejavu-core");
+  Locate(&fonts.bold, "DejaVu Sans:style=Bold", "DejaVu Sans", "fonts-dejavu-core");
+  Locate(&fonts.emoji, "Noto Color Emoji", "Noto Color Emoji", "fonts-noto-color-emoji");
+  return fonts;
+}
+
+}  // namespace engine
