@@ -12,15 +12,22 @@ namespace {
 
 // A file fontconfig matches for `pattern`, only when it is of the family asked for: its
 // nearest match for a missing family is some other face, with other metrics.
+// A configuration of its own, let go after the question: fontconfig's shared one would stay
+// for the whole run.
 std::optional<std::string> AskFontconfig(const char* pattern, const char* family) {
-  if (!FcInit()) return std::nullopt;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return std::nullopt;
   FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-  if (!want) return std::nullopt;
-  FcConfigSubstitute(nullptr, want, FcMatchPattern);
+  if (!want) {
+    FcConfigDestroy(config);
+    return std::nullopt;
+  }
+  FcConfigSubstitute(config, want, FcMatchPattern);
   FcDefaultSubstitute(want);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, want, &result);
+  FcPattern* match = FcFontMatch(config, want, &result);
   FcPatternDestroy(want);
+  FcConfigDestroy(config);
   if (!match) return std::nullopt;
   std::optional<std::string> path;
   FcChar8* file = nullptr;
