@@ -9,6 +9,7 @@
 #include "app/ScenarioRunner.h"
 #include "platform/core/AppInfo.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudioDevice.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ int RunScript(const CommandLine& command, engine::SceneList scenes) {
   std::ostringstream text;
   text << file.rdbuf();
   ScenarioRunner runner(command.app, std::move(scenes), std::cout, std::cerr);
+  engine::SdlAudioDevice audio;
+  if (command.sound) {
+    audio.Open();
+    runner.PlayInRealTime();
+  }
   bool shot = true;
   ScenarioRunner::FinishHook hook;
   if (!command.screenshot.empty()) {

@@ -6,7 +6,7 @@
 
 const char* CommandLine::Usage() {
   return "usage: petgame [--data DIR] [--seed N]\n"
-         "       petgame --headless --script FILE [--data DIR] [--seed N] [--dt S]\n"
+         "       petgame --headless --script FILE [--data DIR] [--seed N] [--dt S] [--sound]\n"
          "       petgame --screenshot FILE.png --script FILE [--data DIR] [--seed N] [--dt S]\n"
          "       petgame --version | --help\n"
          "  --data DIR            the data folder (default: $PETGAME_DATA, else the per-user\n"
@@ -16,6 +16,7 @@ const char* CommandLine::Usage() {
          "  --script FILE         the scenario script to play (see the README)\n"
          "  --screenshot FILE.png draw the script's last frame to a PNG, without a display\n"
          "  --dt S                fixed frame step of scripted runs in seconds (default 1/60)\n"
+         "  --sound               play the script in real time through the audio device\n"
          "  --version             print the game's name and version\n"
          "  -h, --help            print this help\n";
 }
@@ -40,6 +41,8 @@ std::string CommandLine::Parse(int argc, char** argv, CommandLine* out) {
       headless = true;
     } else if (arg == "--script") {
       problem = value(&out->script);
+    } else if (arg == "--sound") {
+      out->sound = true;
     } else if (arg == "--screenshot") {
       problem = value(&out->screenshot);
     } else if (arg == "--data") {
@@ -71,6 +74,7 @@ std::string CommandLine::Parse(int argc, char** argv, CommandLine* out) {
   if (out->help || out->version) return "";
   if (headless && out->script.empty()) return "--headless needs --script FILE";
   if (!out->screenshot.empty() && out->script.empty()) return "--screenshot needs --script FILE";
+  if (out->sound && out->script.empty()) return "--sound needs --script FILE";
   out->app.headless = !out->script.empty();
   return "";
 }

@@ -10,6 +10,9 @@ struct CommandLine {
   AppOptions app;
   std::string script;      // --script FILE: the scenario runner
   std::string screenshot;  // --screenshot FILE.png (with a script)
+  // --sound (with a script): the script plays in real time through the audio device, so that
+  // SDL_AUDIODRIVER=disk records what a player would hear.
+  bool sound = false;
   bool help = false;
   bool version = false;
 

@@ -1,7 +1,9 @@
 #include "app/ScenarioRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <ostream>
+#include <thread>
 
 #include "app/Dumps.h"
 #include "platform/core/Log.h"
@@ -76,7 +78,16 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::EnsureRunning(const std::
 }
 
 void ScenarioRunner::Frames(int count) {
-  for (int i = 0; i < count && app_->running(); ++i) app_->Frame(options_.fixedDelta);
+  using Clock = std::chrono::steady_clock;
+  const auto step = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(options_.fixedDelta));
+  Clock::time_point due = Clock::now();
+  for (int i = 0; i < count && app_->running(); ++i) {
+    app_->Frame(options_.fixedDelta);
+    if (!realTime_) continue;
+    due += step;
+    std::this_thread::sleep_until(due);
+  }
 }
 
 std::optional<ScenarioRunner::Failure> ScenarioRunner::Execute(const ScriptCommand& c) {

@@ -31,6 +31,9 @@ class ScenarioRunner {
   // 0 when every command ran and held, 1 at the first malformed line or failed expectation
   // (after printing "line N: expected ..., found ...").
   int Run(const std::string& scriptText, const FinishHook& onFinish = {});
+  // Each frame then waits until its step of game time has passed on the wall clock, so that
+  // the sound of a script can be heard or recorded as it would play.
+  void PlayInRealTime() { realTime_ = true; }
 
  private:
   struct Failure {
@@ -57,4 +60,5 @@ class ScenarioRunner {
   std::unique_ptr<engine::ManualClock> clock_;
   std::unique_ptr<GameApp> app_;
   bool started_ = false;
+  bool realTime_ = false;
 };
