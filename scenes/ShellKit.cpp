@@ -72,6 +72,7 @@ MusicClass& AddMusicPlayer(engine::World& w) {
   auto* source = o.AddComponent<engine::AudioSource>();
   source->volume = shellkit::kMusicVolume;
   source->bus = engine::AudioBus::Music;
+  source->crossfadeSeconds = shellkit::kMusicCrossfadeSeconds;
   auto* music = o.AddComponent<MusicClass>();
   music->mainMusic = engine::ClipLibrary::Get().Find("music_room");
   music->gameSelectMusic = engine::ClipLibrary::Get().Find("music_games");

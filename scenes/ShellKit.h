@@ -63,6 +63,8 @@ inline constexpr const char* kClearingSounds[] = {"clear1", "clear2", "clear3"};
 
 // The music under the effects, 0..1.
 inline constexpr float kMusicVolume = 0.45f;
+// A change of track fades one out and the other in over this long.
+inline constexpr float kMusicCrossfadeSeconds = 0.4f;
 
 }  // namespace shellkit
 

@@ -122,6 +122,9 @@ std::vector<float> MusicAlone(const std::shared_ptr<const AudioClip>& track, dou
 double CutJump(const std::shared_ptr<const AudioClip>& music,
                const std::shared_ptr<const AudioClip>& effect, bool restart) {
   const double at = std::max(0.01, effect->length() * 0.3);
+  // The reference's second play is another effect to the mixer, so no copy gain changes it.
+  auto other =
+      std::make_shared<const AudioClip>("reference", effect->samples(), false, "reference");
   auto run = [&](bool cut) {
     VoiceMixer mixer;
     mixer.Play(kMusicVoice, music, VoiceSettings{1.0f, shellkit::kMusicVolume, true});
@@ -130,7 +133,11 @@ double CutJump(const std::shared_ptr<const AudioClip>& music,
     Render(mixer, at, s);
     if (restart) {
       // A restart replaces the voice; the reference lets the old one ring beside the new.
-      mixer.Play(cut ? kEffectVoice : kSecondVoice, effect, VoiceSettings{});
+      if (cut) {
+        mixer.Play(kEffectVoice, effect, VoiceSettings{});
+      } else {
+        mixer.Play(kSecondVoice, other, VoiceSettings{});
+      }
     } else if (cut) {
       mixer.Stop(kEffectVoice);
     }
@@ -153,8 +160,8 @@ int Clips() {
   std::shared_ptr<const AudioClip> room = library.Find("music_room");
   const double roomLufs = loudness::Integrated(MusicAlone(room, room->length()));
   std::printf("== music (at the game's music volume %.2f)\n", shellkit::kMusicVolume);
-  std::printf("%-16s %8s %14s %10s %9s %11s %11s\n", "track", "length", "first repeat",
-              "LUFS", "peak dB", "mean step", "p95 step");
+  std::printf("%-16s %8s %14s %10s %9s %11s %11s\n", "track", "length", "first repeat", "LUFS",
+              "peak dB", "mean step", "p95 step");
   Steps roomSteps;
   for (const std::string& name : library.Names()) {
     auto clip = library.Find(name);
@@ -167,8 +174,8 @@ int Clips() {
                 steps.p95);
   }
   std::printf("\n== effects (at volume 1; against the room's music at %.1f LUFS)\n", roomLufs);
-  std::printf("%-12s %7s %9s %12s %10s %11s %12s\n", "effect", "length", "peak dB",
-              "loudest 100ms", "vs music", "stop jump", "restart jump");
+  std::printf("%-12s %7s %9s %12s %10s %11s %12s\n", "effect", "length", "peak dB", "loudest 100ms",
+              "vs music", "stop jump", "restart jump");
   double worst = 0;
   for (const std::string& name : library.Names()) {
     auto clip = library.Find(name);
@@ -179,9 +186,10 @@ int Clips() {
     std::printf("%-12s %6.2fs %9.1f %12.1f %+10.1f %11.4f %12.4f\n", name.c_str(), clip->length(),
                 Db(Peak(clip->samples())), lufs, lufs - roomLufs, stop, restart);
   }
-  std::printf("\nlargest jump at a stop or restart: %.4f; the room music's mean step %.4f "
-              "(bound: twice that, %.4f)\n",
-              worst, roomSteps.mean, 2 * roomSteps.mean);
+  std::printf(
+      "\nlargest jump at a stop or restart: %.4f; the room music's mean step %.4f "
+      "(bound: twice that, %.4f)\n",
+      worst, roomSteps.mean, 2 * roomSteps.mean);
   return 0;
 }
 
@@ -201,10 +209,11 @@ int Stream(const char* path) {
   std::span<const float> s(raw.data() + first, last - first);
   size_t clipped = 0;
   for (float x : s) clipped += std::fabs(x) > VoiceMixer::kSoftClipKnee;
-  std::printf("%.1f s of sound, integrated %.1f LUFS, loudest 100 ms %.1f LUFS, "
-              "peak %.1f dBFS, %zu samples in the soft clip\n",
-              static_cast<double>(s.size()) / kRate, loudness::Integrated(s),
-              loudness::LoudestWindow(s, 0.1), Db(Peak(s)), clipped);
+  std::printf(
+      "%.1f s of sound, integrated %.1f LUFS, loudest 100 ms %.1f LUFS, "
+      "peak %.1f dBFS, %zu samples in the soft clip\n",
+      static_cast<double>(s.size()) / kRate, loudness::Integrated(s),
+      loudness::LoudestWindow(s, 0.1), Db(Peak(s)), clipped);
   return 0;
 }
 

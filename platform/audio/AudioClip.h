@@ -1,32 +1,61 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+// One play's worth of a clip that is made as it plays (the music): it renders the clip's
+// samples in order, a looping clip carrying on from its start past its end. Owned by the voice
+// that plays it; runs on the mixing thread.
+class ClipStream {
+ public:
+  virtual ~ClipStream() = default;
+  // Writes the next `frames` mono samples, each in -1..1, over `out`.
+  virtual void Render(float* out, int frames) = 0;
+};
+
 // A sound: mono 32-bit float samples at kSampleRate, each in -1..1. Immutable once made and
 // shared by every source that plays it (std::shared_ptr<const AudioClip>), so the mixing thread
 // can read it while the game runs.
+//
+// A short effect keeps its samples. A music track is streamed instead: it keeps only what it
+// needs to make its samples as they play (its score), since minutes of samples would cost tens
+// of megabytes. A streamed clip plays at pitch 1.
 class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
+  using StreamMaker = std::function<std::unique_ptr<ClipStream>()>;
 
   // `loopable` marks a clip whose end joins its start without a step (the music tracks), so a
-  // looping source plays it with no click at the seam.
-  AudioClip(std::string name, std::vector<float> samples, bool loopable = false);
+  // looping source plays it with no click at the seam. `group` names the effect this clip is a
+  // copy of, for the mixer's limit on copies sounding at once (the match-3 clearing sounds are
+  // one effect); empty means the clip's own name.
+  AudioClip(std::string name, std::vector<float> samples, bool loopable = false,
+            std::string group = "");
+  // A streamed clip of `sampleCount` samples (one pass of a loop).
+  AudioClip(std::string name, int sampleCount, StreamMaker makeStream, bool loopable);
 
   const std::string& name() const { return name_; }
+  const std::string& group() const { return group_; }
+  // Empty for a streamed clip.
   const std::vector<float>& samples() const { return samples_; }
-  int sampleCount() const { return static_cast<int>(samples_.size()); }
+  int sampleCount() const { return sampleCount_; }
   // Seconds of sound at pitch 1.
-  double length() const { return static_cast<double>(samples_.size()) / kSampleRate; }
+  double length() const { return static_cast<double>(sampleCount_) / kSampleRate; }
   bool loopable() const { return loopable_; }
+  bool streamed() const { return static_cast<bool>(makeStream_); }
+  // A fresh stream from the clip's start; nullptr for a clip that keeps its samples.
+  std::unique_ptr<ClipStream> OpenStream() const;
 
  private:
   std::string name_;
+  std::string group_;
   std::vector<float> samples_;
+  int sampleCount_;
+  StreamMaker makeStream_;
   bool loopable_;
 };
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-AudioSource::~AudioSource() { Mixer::Current().Stop(voice_.id); }
+AudioSource::~AudioSource() { Mixer::Current().Stop(voice_.id, kLeaveFadeSeconds); }
 
 void AudioSource::OnEnable() {
   if (playOnAwake) Play();
@@ -19,7 +19,7 @@ void AudioSource::LateUpdate() {
   if (mixer.IsPlaying(voice_.id)) mixer.Adjust(voice_.id, now);
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() { Mixer::Current().Stop(voice_.id, kLeaveFadeSeconds); }
 
 void AudioSource::Play() {
   if (!clip) {

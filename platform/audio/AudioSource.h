@@ -13,6 +13,8 @@ namespace engine {
 // Play starts the clip from its beginning, cutting off whatever this source was playing. The
 // sound ends at the clip's end (after length / pitch seconds), at Stop, or when the source
 // stops being shown and enabled (OnDisable: its object hidden or destroyed, a scene change).
+// A cut-off sound reads as stopped at once and is heard fading out (kStopFadeSeconds at Stop
+// or a restart, kLeaveFadeSeconds when the source goes), so nothing ends in a click.
 // Changes to pitch, volume and loop while it plays reach the mixer at the end of the frame
 // (LateUpdate); a new clip is heard at the next Play.
 //
@@ -30,6 +32,9 @@ class AudioSource : public Behaviour<AudioSource> {
   float volume = 1.0f;
   // Which of the player's volumes applies: effects unless this source plays music.
   AudioBus bus = AudioBus::Effects;
+  // Above 0: playing fades in and stopping fades out over this many seconds (the music's
+  // crossfade).
+  float crossfadeSeconds = 0.0f;
   // Plays the clip each time the source becomes shown and enabled (the first time: right after
   // Awake). Default false.
   bool playOnAwake = false;
@@ -58,7 +63,9 @@ class AudioSource : public Behaviour<AudioSource> {
     OwnVoice& operator=(const OwnVoice&) = delete;
   };
 
-  VoiceSettings Settings() const { return {pitch, volume * Mixer::BusGain(bus), loop}; }
+  VoiceSettings Settings() const {
+    return {pitch, volume * Mixer::BusGain(bus), loop, crossfadeSeconds};
+  }
 
   OwnVoice voice_;
   // What the mixer was last told, so LateUpdate sends only real changes.

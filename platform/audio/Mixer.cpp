@@ -24,6 +24,8 @@ VoiceSettings VoiceSettings::Clamped() const {
   VoiceSettings s = *this;
   s.pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
   s.volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  s.crossfadeSeconds =
+      std::isnan(crossfadeSeconds) ? 0.0f : std::clamp(crossfadeSeconds, 0.0f, kMaxFade);
   return s;
 }
 

@@ -22,14 +22,25 @@ struct VoiceSettings {
   float volume = 1.0f;
   // Starts over at the clip's end instead of ending.
   bool loop = false;
+  // Above 0, the voice fades in over this many seconds when it starts and out over as many
+  // when it is stopped or replaced, so that a change of music is a crossfade. 0..kMaxFade.
+  float crossfadeSeconds = 0.0f;
 
   static constexpr float kMinPitch = 0.05f;
   static constexpr float kMaxPitch = 4.0f;
+  static constexpr float kMaxFade = 2.0f;
 
   // Pitch at zero or below would stall or run backwards and never end; NaN is treated as 1.
   VoiceSettings Clamped() const;
   bool operator==(const VoiceSettings&) const = default;
 };
+
+// A voice stopped or replaced is never cut in one sample, which clicks: it fades out over
+// this long (or over its crossfade, if longer), too short to hear as a fade.
+inline constexpr float kStopFadeSeconds = 0.004f;
+// An effect still sounding when its source goes (a scene change, its object hidden) fades out
+// over this long instead of dying with the scene.
+inline constexpr float kLeaveFadeSeconds = 0.12f;
 
 // Where sources send their sounds. Exactly one mixer is current: the one installed (the SDL
 // audio device on the desktop) or, when none is, a silent one that keeps time in game seconds.
@@ -49,11 +60,13 @@ class Mixer {
   static void SetBusGain(AudioBus bus, float gain);
   static float BusGain(AudioBus bus);
 
-  // Starts `clip` from its beginning on `voice`, replacing whatever that voice played.
+  // Starts `clip` from its beginning on `voice`, replacing whatever that voice played (which
+  // fades out as at Stop).
   virtual void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip,
                     const VoiceSettings& settings) = 0;
-  // Ends the voice at once; an unknown or ended voice is ignored.
-  virtual void Stop(VoiceId voice) = 0;
+  // Ends the voice: from now on it reads as not playing, and it is heard fading out over
+  // `fadeSeconds` (or its crossfade, if longer). An unknown or ended voice is ignored.
+  virtual void Stop(VoiceId voice, float fadeSeconds = kStopFadeSeconds) = 0;
   // Changes pitch, volume and loop of a playing voice from its current position on.
   virtual void Adjust(VoiceId voice, const VoiceSettings& settings) = 0;
   virtual bool IsPlaying(VoiceId voice) const = 0;

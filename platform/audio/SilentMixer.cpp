@@ -33,7 +33,8 @@ void SilentMixer::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip,
   voices_[voice] = Voice{clip->length(), settings.Clamped(), 0.0, Time::now()};
 }
 
-void SilentMixer::Stop(VoiceId voice) { voices_.erase(voice); }
+// Nothing is heard, so a fade ends at once.
+void SilentMixer::Stop(VoiceId voice, float /*fadeSeconds*/) { voices_.erase(voice); }
 
 void SilentMixer::Adjust(VoiceId voice, const VoiceSettings& settings) {
   auto it = voices_.find(voice);

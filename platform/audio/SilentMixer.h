@@ -13,7 +13,7 @@ class SilentMixer final : public Mixer {
  public:
   void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip,
             const VoiceSettings& settings) override;
-  void Stop(VoiceId voice) override;
+  void Stop(VoiceId voice, float fadeSeconds = kStopFadeSeconds) override;
   void Adjust(VoiceId voice, const VoiceSettings& settings) override;
   bool IsPlaying(VoiceId voice) const override;
   double PlaybackSeconds(VoiceId voice) const override;

@@ -2,14 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
+namespace {
 
-VoiceMixer::VoiceMixer() { voices_.reserve(kTypicalVoices); }
+// The mix is made in chunks of this many samples, whatever the device's block.
+constexpr int kChunk = 1024;
+
+int FadeSamples(float seconds) {
+  return std::max(1, static_cast<int>(std::lround(seconds * AudioClip::kSampleRate)));
+}
+
+const float kGlide =
+    1.0f -
+    std::exp(-1.0f / (VoiceMixer::kGlideSeconds * static_cast<float>(AudioClip::kSampleRate)));
+
+}  // namespace
+
+float VoiceMixer::CopyGain(int copies) {
+  return copies <= 1 ? 1.0f : 1.0f / std::sqrt(static_cast<float>(copies));
+}
+
+VoiceMixer::VoiceMixer() : mix_(kChunk), streamed_(kChunk) { voices_.reserve(kTypicalVoices); }
 
 VoiceMixer::Voice* VoiceMixer::FindVoice(VoiceId voice) {
   for (Voice& v : voices_) {
-    if (v.id == voice) return &v;
+    if (v.id == voice && !v.leaving) return &v;
   }
   return nullptr;
 }
@@ -18,23 +37,62 @@ const VoiceMixer::Voice* VoiceMixer::FindVoice(VoiceId voice) const {
   return const_cast<VoiceMixer*>(this)->FindVoice(voice);
 }
 
-void VoiceMixer::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip,
-                      const VoiceSettings& settings, std::shared_ptr<VoiceStatus> status) {
-  if (!clip) {
-    Stop(voice);
-    if (status) status->finished = true;
-    return;
+int VoiceMixer::Copies(const AudioClip& clip) const {
+  int copies = 0;
+  for (const Voice& v : voices_) {
+    copies += !v.leaving && (v.clip.get() == &clip || v.clip->group() == clip.group());
   }
-  Voice fresh{voice, std::move(clip), settings.Clamped(), 0.0, false, std::move(status)};
-  if (Voice* v = FindVoice(voice)) {
-    *v = std::move(fresh);
-  } else {
-    voices_.push_back(std::move(fresh));
+  return copies;
+}
+
+void VoiceMixer::Leave(Voice& v, float fadeSeconds) {
+  v.leaving = true;
+  v.fadeOutLength = FadeSamples(std::max(fadeSeconds, v.settings.crossfadeSeconds));
+  v.fadeOutLeft = v.fadeOutLength;
+  if (v.status) {
+    v.status->positionSeconds = 0.0;
+    v.status->finished = true;
+    v.status.reset();
   }
 }
 
-void VoiceMixer::Stop(VoiceId voice) {
-  std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+void VoiceMixer::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip,
+                      const VoiceSettings& settings, std::shared_ptr<VoiceStatus> status,
+                      std::unique_ptr<ClipStream> stream) {
+  Stop(voice);
+  if (!clip) {
+    if (status) status->finished = true;
+    return;
+  }
+  // The oldest copies of this effect make way, so no more than kMaxCopies sound at once.
+  while (Copies(*clip) >= kMaxCopies) {
+    Voice* oldest = nullptr;
+    for (Voice& v : voices_) {
+      bool copy = !v.leaving && v.clip->group() == clip->group();
+      if (copy && (!oldest || v.order < oldest->order)) oldest = &v;
+    }
+    Leave(*oldest, kStopFadeSeconds);
+  }
+  if (clip->streamed() && !stream) stream = clip->OpenStream();
+  Voice fresh;
+  fresh.id = voice;
+  fresh.settings = settings.Clamped();
+  fresh.status = std::move(status);
+  fresh.stream = std::move(stream);
+  fresh.order = ++plays_;
+  if (fresh.settings.crossfadeSeconds > 0.0f) {
+    fresh.fadeInLength = FadeSamples(fresh.settings.crossfadeSeconds);
+  }
+  // A new voice starts at its gain; the copies already sounding glide down to theirs.
+  const int copies = Copies(*clip) + 1;
+  fresh.target = fresh.settings.volume * CopyGain(copies);
+  fresh.level = fresh.target;
+  fresh.clip = std::move(clip);
+  voices_.push_back(std::move(fresh));
+}
+
+void VoiceMixer::Stop(VoiceId voice, float fadeSeconds) {
+  if (Voice* v = FindVoice(voice)) Leave(*v, fadeSeconds);
 }
 
 void VoiceMixer::Adjust(VoiceId voice, const VoiceSettings& settings) {
@@ -43,28 +101,57 @@ void VoiceMixer::Adjust(VoiceId voice, const VoiceSettings& settings) {
 
 void VoiceMixer::StopAll() { voices_.clear(); }
 
-void VoiceMixer::Accumulate(Voice& v, float* out, int frames, int channels) {
-  const std::vector<float>& samples = v.clip->samples();
-  const double count = static_cast<double>(samples.size());
-  const int last = static_cast<int>(samples.size()) - 1;
-  const double step = v.settings.pitch;
-  const float volume = v.settings.volume;
+void VoiceMixer::UpdateTargets() {
+  for (Voice& v : voices_) {
+    int copies = v.leaving ? 1 : Copies(*v.clip);
+    v.target = v.settings.volume * CopyGain(copies);
+  }
+}
+
+void VoiceMixer::Accumulate(Voice& v, float* mix, int frames) {
   const bool loop = v.settings.loop;
+  const double count = static_cast<double>(v.clip->sampleCount());
+  const std::vector<float>& samples = v.clip->samples();
+  const int last = static_cast<int>(samples.size()) - 1;
+  const double step = v.stream ? 1.0 : v.settings.pitch;
+  if (v.stream) v.stream->Render(streamed_.data(), frames);
   double position = v.position;
   for (int frame = 0; frame < frames; ++frame) {
     if (position >= count) {
-      if (!loop || last < 0) {
+      if (!loop || count <= 0.0) {
         v.finished = true;
         break;
       }
       position = std::fmod(position, count);
     }
-    int index = static_cast<int>(position);
-    float fraction = static_cast<float>(position - index);
-    // A loop interpolates across the seam into its first sample; a one-shot holds its last.
-    float next = index < last ? samples[index + 1] : (loop ? samples[0] : samples[last]);
-    float sample = samples[index] + (next - samples[index]) * fraction;
-    out[frame * channels] += sample * volume;
+    float sample;
+    if (v.stream) {
+      sample = streamed_[frame];
+    } else {
+      int index = static_cast<int>(position);
+      float fraction = static_cast<float>(position - index);
+      // A loop interpolates across the seam into its first sample; a one-shot holds its last.
+      float next = index < last ? samples[index + 1] : (loop ? samples[0] : samples[last]);
+      sample = samples[index] + (next - samples[index]) * fraction;
+    }
+    v.level += (v.target - v.level) * kGlide;
+    float gain = v.level;
+    // Quarter-sine fades: equal power across a crossfade, and no corner where they begin.
+    if (v.fadeInDone < v.fadeInLength) {
+      gain *= std::sin(0.5f * std::numbers::pi_v<float> * static_cast<float>(v.fadeInDone) /
+                       static_cast<float>(v.fadeInLength));
+      ++v.fadeInDone;
+    }
+    if (v.leaving) {
+      if (v.fadeOutLeft <= 0) {
+        v.finished = true;
+        break;
+      }
+      gain *= std::sin(0.5f * std::numbers::pi_v<float> * static_cast<float>(v.fadeOutLeft) /
+                       static_cast<float>(v.fadeOutLength));
+      --v.fadeOutLeft;
+    }
+    mix[frame] += sample * gain;
     position += step;
   }
   // Ends in the block that plays its last sample, so a clip of N samples lasts N / pitch.
@@ -82,9 +169,21 @@ float VoiceMixer::SoftClip(float x) {
 }
 
 void VoiceMixer::Render(float* out, int frames, int channels) {
-  std::fill(out, out + static_cast<size_t>(frames) * channels, 0.0f);
+  UpdateTargets();
+  for (int done = 0; done < frames;) {
+    const int n = std::min(kChunk, frames - done);
+    std::fill(mix_.begin(), mix_.begin() + n, 0.0f);
+    for (Voice& v : voices_) {
+      if (!v.finished) Accumulate(v, mix_.data(), n);
+    }
+    for (int i = 0; i < n; ++i) {
+      float* f = out + static_cast<size_t>(done + i) * channels;
+      f[0] = SoftClip(mix_[i]);
+      for (int c = 1; c < channels; ++c) f[c] = f[0];
+    }
+    done += n;
+  }
   for (Voice& v : voices_) {
-    Accumulate(v, out, frames, channels);
     if (!v.status) continue;
     if (v.finished) {
       v.status->positionSeconds = 0.0;
@@ -96,14 +195,12 @@ void VoiceMixer::Render(float* out, int frames, int channels) {
     }
   }
   std::erase_if(voices_, [](const Voice& v) { return v.finished; });
-  for (int frame = 0; frame < frames; ++frame) {
-    float* f = out + static_cast<size_t>(frame) * channels;
-    f[0] = SoftClip(f[0]);
-    for (int c = 1; c < channels; ++c) f[c] = f[0];
-  }
 }
 
-bool VoiceMixer::IsPlaying(VoiceId voice) const { return FindVoice(voice) != nullptr; }
+bool VoiceMixer::IsPlaying(VoiceId voice) const {
+  const Voice* v = FindVoice(voice);
+  return v && !v->finished;
+}
 
 double VoiceMixer::PlaybackSeconds(VoiceId voice) const {
   const Voice* v = FindVoice(voice);

@@ -69,17 +69,19 @@ void SdlAudioDevice::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip,
   // A fresh status per play: the callback may still write the old one until it sees this.
   auto status = std::make_shared<VoiceStatus>();
   statuses_[voice] = status;
-  Send(Command{Command::Kind::Play, voice, std::move(clip), settings, std::move(status)});
+  std::unique_ptr<ClipStream> stream = clip->OpenStream();
+  Send(Command{Command::Kind::Play, voice, std::move(clip), settings, std::move(status),
+               std::move(stream)});
 }
 
-void SdlAudioDevice::Stop(VoiceId voice) {
+void SdlAudioDevice::Stop(VoiceId voice, float fadeSeconds) {
   if (statuses_.erase(voice) == 0) return;
-  Send(Command{Command::Kind::Stop, voice, nullptr, {}, nullptr});
+  Send(Command{Command::Kind::Stop, voice, nullptr, {}, nullptr, nullptr, fadeSeconds});
 }
 
 void SdlAudioDevice::Adjust(VoiceId voice, const VoiceSettings& settings) {
   if (!IsPlaying(voice)) return;
-  Send(Command{Command::Kind::Adjust, voice, nullptr, settings, nullptr});
+  Send(Command{Command::Kind::Adjust, voice, nullptr, settings, nullptr, nullptr});
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
@@ -107,9 +109,10 @@ void SdlAudioDevice::Mix(float* out, int frames) {
   for (Command& c : applying_) {
     switch (c.kind) {
       case Command::Kind::Play:
-        voices_.Play(c.voice, std::move(c.clip), c.settings, std::move(c.status));
+        voices_.Play(c.voice, std::move(c.clip), c.settings, std::move(c.status),
+                     std::move(c.stream));
         break;
-      case Command::Kind::Stop: voices_.Stop(c.voice); break;
+      case Command::Kind::Stop: voices_.Stop(c.voice, c.fadeSeconds); break;
       case Command::Kind::Adjust: voices_.Adjust(c.voice, c.settings); break;
     }
   }

@@ -41,7 +41,7 @@ class SdlAudioDevice final : public Mixer {
 
   void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip,
             const VoiceSettings& settings) override;
-  void Stop(VoiceId voice) override;
+  void Stop(VoiceId voice, float fadeSeconds = kStopFadeSeconds) override;
   void Adjust(VoiceId voice, const VoiceSettings& settings) override;
   bool IsPlaying(VoiceId voice) const override;
   double PlaybackSeconds(VoiceId voice) const override;
@@ -54,6 +54,9 @@ class SdlAudioDevice final : public Mixer {
     std::shared_ptr<const AudioClip> clip;
     VoiceSettings settings;
     std::shared_ptr<VoiceStatus> status;
+    // A streamed clip's stream, opened here so the mixing thread does not allocate it.
+    std::unique_ptr<ClipStream> stream;
+    float fadeSeconds = kStopFadeSeconds;
   };
 
   static void Callback(void* self, uint8_t* stream, int bytes);

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/VoiceMixer.h"
@@ -13,11 +14,14 @@ constexpr int kClipSamples = 1000;
 
 // A rising ramp from 0.1 to 0.4: never zero, below the soft-clip knee, and every sample
 // tells where in the clip it came from.
-std::shared_ptr<const AudioClip> Ramp() {
+std::shared_ptr<const AudioClip> Ramp(const char* name = "ramp") {
   std::vector<float> samples(kClipSamples);
   for (int i = 0; i < kClipSamples; ++i) samples[i] = 0.1f + 0.3f * i / kClipSamples;
-  return std::make_shared<const AudioClip>("ramp", std::move(samples));
+  return std::make_shared<const AudioClip>(name, std::move(samples));
 }
+
+// Samples a stop's fade takes.
+const int kFade = static_cast<int>(kStopFadeSeconds * AudioClip::kSampleRate);
 
 std::vector<float> Render(VoiceMixer& mixer, int frames, int channels = 1) {
   std::vector<float> out(static_cast<size_t>(frames) * channels, -9.0f);
@@ -98,15 +102,20 @@ TEST(VoiceMixerTest, StopSilencesAndPlayRestartsFromTheBeginning) {
 
   mixer.Stop(1);
   EXPECT_FALSE(mixer.IsPlaying(1));
-  EXPECT_EQ(Sounding(Render(mixer, 10)), 0);
+  EXPECT_EQ(mixer.PlaybackSeconds(1), 0.0);
+  // Heard fading out, then gone.
+  EXPECT_EQ(Sounding(Render(mixer, kFade + 10)), kFade);
+  EXPECT_EQ(mixer.voiceCount(), 0);
 
   mixer.Play(1, clip, {});
   EXPECT_FLOAT_EQ(Render(mixer, 1)[0], first);
   Render(mixer, 100);
-  // Playing again while playing also starts over, on the same single voice.
+  // Playing again while playing also starts over; the old play fades out beside it.
   mixer.Play(1, clip, {});
-  EXPECT_FLOAT_EQ(Render(mixer, 1)[0], first);
+  EXPECT_NEAR(mixer.PlaybackSeconds(1), 0.0, 1e-12);
+  Render(mixer, kFade + 1);
   EXPECT_EQ(mixer.voiceCount(), 1);
+  EXPECT_NEAR(mixer.PlaybackSeconds(1), (kFade + 1.0) / AudioClip::kSampleRate, 1e-9);
 }
 
 TEST(VoiceMixerTest, VolumeScalesAndVoicesAdd) {
@@ -122,10 +131,11 @@ TEST(VoiceMixerTest, VolumeScalesAndVoicesAdd) {
   EXPECT_EQ(Sounding(Render(silent, 200)), 0);
   for (int i = 0; i < 200; ++i) ASSERT_FLOAT_EQ(quiet[i], 0.5f * loud[i]) << i;
 
-  // Two quiet voices sum (still under the knee) and reach every channel alike.
+  // Two quiet voices of different effects sum (still under the knee) and reach every channel
+  // alike.
   VoiceMixer both;
   both.Play(1, clip, {.volume = 0.5f});
-  both.Play(2, clip, {.volume = 0.5f});
+  both.Play(2, Ramp("other"), {.volume = 0.5f});
   std::vector<float> stereo = Render(both, 200, 2);
   for (int i = 0; i < 200; ++i) {
     ASSERT_FLOAT_EQ(stereo[2 * i], loud[i]) << i;
@@ -155,9 +165,10 @@ TEST(VoiceMixerTest, LoudMixesBendBelowFullScaleInsteadOfClipping) {
   }
   // Six full-scale voices at once still stay inside the range.
   std::vector<float> loud(100, 0.5f);
-  auto clip = std::make_shared<const AudioClip>("loud", loud);
   VoiceMixer mixer;
-  for (VoiceId id = 1; id <= 6; ++id) mixer.Play(id, clip, {});
+  for (VoiceId id = 1; id <= 6; ++id) {
+    mixer.Play(id, std::make_shared<const AudioClip>("loud" + std::to_string(id), loud), {});
+  }
   for (float s : Render(mixer, 100)) ASSERT_LT(s, 1.0f);
 }
 
