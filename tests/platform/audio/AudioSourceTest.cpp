@@ -210,7 +210,7 @@ class VolumeRecorder : public Mixer {
   void Play(VoiceId voice, std::shared_ptr<const AudioClip>, const VoiceSettings& s) override {
     volumes[voice] = s.volume;
   }
-  void Stop(VoiceId voice) override { volumes.erase(voice); }
+  void Stop(VoiceId voice, float /*fadeSeconds*/) override { volumes.erase(voice); }
   void Adjust(VoiceId voice, const VoiceSettings& s) override { volumes[voice] = s.volume; }
   bool IsPlaying(VoiceId voice) const override { return volumes.contains(voice); }
   double PlaybackSeconds(VoiceId) const override { return 0.0; }

@@ -136,7 +136,7 @@ TEST(VoiceFadeTest, AVolumeChangeGlidesInsteadOfJumping) {
   mixer.Play(1, Level(0.6f, 1.0, "track"), {.loop = true});
   Render(mixer, 100);
   // The player turns the music down to a third, and then off.
-  mixer.Adjust(1, {.volume = 0.33f, .loop = true});
+  mixer.Adjust(1, {.volume = 1.0f / 3.0f, .loop = true});
   std::vector<float> down = Render(mixer, Samples(0.05f));
   mixer.Adjust(1, {.volume = 0.0f, .loop = true});
   std::vector<float> off = Render(mixer, Samples(0.05f));
