@@ -3,6 +3,7 @@
 //   audio_report clips          every clip rendered offline: the tracks' lengths and how long
 //                               before any 4 s of them repeats; each effect's loudest 100 ms
 //                               against the room's music; the jump a stop or a restart adds
+//   audio_report wav CLIP FILE  one clip as a 16-bit WAV file (for a spectrogram)
 //   audio_report stream FILE    a recording of the device (SDL's disk driver: 32-bit float,
 //                               interleaved channels, 44100 Hz): integrated loudness, peak,
 //                               samples in the soft clip
@@ -20,7 +21,9 @@
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/Loudness.h"
+#include "platform/audio/MusicTracks.h"
 #include "platform/audio/VoiceMixer.h"
+#include "platform/store/Settings.h"
 #include "scenes/ShellKit.h"
 
 namespace {
@@ -34,6 +37,8 @@ constexpr int kRate = AudioClip::kSampleRate;
 constexpr engine::VoiceId kMusicVoice = 1;
 constexpr engine::VoiceId kEffectVoice = 2;
 constexpr engine::VoiceId kSecondVoice = 3;
+// The music as a player first hears it: the game's level at the default music volume.
+constexpr float kMusicGain = shellkit::kMusicVolume * engine::Settings::kDefaultMusicVolume;
 
 // Appends `seconds` of the mixer's mono output to `out`, in device-sized blocks.
 void Render(VoiceMixer& mixer, double seconds, std::vector<float>& out) {
@@ -63,7 +68,8 @@ double FirstRepeatSeconds(const std::shared_ptr<const AudioClip>& track) {
   mixer.Play(kMusicVoice, track, VoiceSettings{1.0f, 1.0f, true});
   std::vector<float> s;
   const double window = 4.0;
-  Render(mixer, track->length() + window + 0.1, s);
+  // Long enough for the longest variant to come round again.
+  Render(mixer, std::max(track->length(), 200.0) + window + 0.1, s);
   const size_t w = static_cast<size_t>(window * kRate);
   const size_t starts = s.size() - w;
   // A rolling hash of the exact sample bits over every window start.
@@ -84,11 +90,21 @@ double FirstRepeatSeconds(const std::shared_ptr<const AudioClip>& track) {
     h = (h - bits(t) * top) * kBase + bits(t + w);
   }
   std::sort(hashes.begin(), hashes.end());
-  size_t first = starts;
+  // Sorted by hash, then start: within a run of one hash, the second start is the first repeat
+  // of the earliest. The 64-bit hash is trusted, and the answer checked sample for sample.
+  size_t first = starts, earlier = 0;
   for (size_t i = 1; i < hashes.size(); ++i) {
     if (hashes[i].first != hashes[i - 1].first) continue;
-    size_t a = hashes[i - 1].second, b = hashes[i].second;
-    if (std::equal(s.begin() + a, s.begin() + a + w, s.begin() + b)) first = std::min(first, b);
+    if (i >= 2 && hashes[i - 2].first == hashes[i].first) continue;
+    if (hashes[i].second < first) {
+      first = hashes[i].second;
+      earlier = hashes[i - 1].second;
+    }
+  }
+  if (first < starts &&
+      !std::equal(s.begin() + earlier, s.begin() + earlier + w, s.begin() + first)) {
+    std::fprintf(stderr, "audio_report: hash collision at %.2f s; the repeat is a guess\n",
+                 static_cast<double>(first) / kRate);
   }
   return static_cast<double>(first) / kRate;
 }
@@ -111,7 +127,7 @@ Steps StepsOf(std::span<const float> s) {
 
 std::vector<float> MusicAlone(const std::shared_ptr<const AudioClip>& track, double seconds) {
   VoiceMixer mixer;
-  mixer.Play(kMusicVoice, track, VoiceSettings{1.0f, shellkit::kMusicVolume, true});
+  mixer.Play(kMusicVoice, track, VoiceSettings{1.0f, kMusicGain, true});
   std::vector<float> s;
   Render(mixer, seconds, s);
   return s;
@@ -127,7 +143,7 @@ double CutJump(const std::shared_ptr<const AudioClip>& music,
       std::make_shared<const AudioClip>("reference", effect->samples(), false, "reference");
   auto run = [&](bool cut) {
     VoiceMixer mixer;
-    mixer.Play(kMusicVoice, music, VoiceSettings{1.0f, shellkit::kMusicVolume, true});
+    mixer.Play(kMusicVoice, music, VoiceSettings{1.0f, kMusicGain, true});
     mixer.Play(kEffectVoice, effect, VoiceSettings{});
     std::vector<float> s;
     Render(mixer, at, s);
@@ -159,20 +175,32 @@ int Clips() {
   engine::ClipLibrary& library = engine::ClipLibrary::Get();
   std::shared_ptr<const AudioClip> room = library.Find("music_room");
   const double roomLufs = loudness::Integrated(MusicAlone(room, room->length()));
-  std::printf("== music (at the game's music volume %.2f)\n", shellkit::kMusicVolume);
+  std::printf("== music (at the game's music level %.2f)\n", kMusicGain);
   std::printf("%-16s %8s %14s %10s %9s %11s %11s\n", "track", "length", "first repeat", "LUFS",
               "peak dB", "mean step", "p95 step");
   Steps roomSteps;
-  for (const std::string& name : library.Names()) {
-    auto clip = library.Find(name);
-    if (!IsMusic(*clip)) continue;
-    std::vector<float> s = MusicAlone(clip, clip->length());
+  struct Track {
+    const char* name;
+    const char* clip;
+    engine::GamesMusic variant;
+  };
+  using engine::GamesMusic;
+  for (Track t : {Track{"room", "music_room", GamesMusic::Selection},
+                  {"games/selection", "music_games", GamesMusic::Selection},
+                  {"games/match3", "music_games", GamesMusic::Match3},
+                  {"games/memory", "music_games", GamesMusic::Memory},
+                  {"games/runner", "music_games", GamesMusic::Runner}}) {
+    engine::SelectGamesMusic(t.variant);
+    auto clip = library.Find(t.clip);
+    // A variant's own length: where its first repeat falls when it loops.
+    const double repeat = FirstRepeatSeconds(clip);
+    std::vector<float> s = MusicAlone(clip, std::min(repeat, 200.0));
     Steps steps = StepsOf(s);
     if (clip == room) roomSteps = steps;
-    std::printf("%-16s %7.1fs %13.1fs %10.1f %9.1f %11.4f %11.4f\n", name.c_str(), clip->length(),
-                FirstRepeatSeconds(clip), loudness::Integrated(s), Db(Peak(s)), steps.mean,
-                steps.p95);
+    std::printf("%-16s %7.1fs %13.1fs %10.1f %9.1f %11.4f %11.4f\n", t.name, clip->length(), repeat,
+                loudness::Integrated(s), Db(Peak(s)), steps.mean, steps.p95);
   }
+  engine::SelectGamesMusic(GamesMusic::Selection);
   std::printf("\n== effects (at volume 1; against the room's music at %.1f LUFS)\n", roomLufs);
   std::printf("%-12s %7s %9s %12s %10s %11s %12s\n", "effect", "length", "peak dB", "loudest 100ms",
               "vs music", "stop jump", "restart jump");
@@ -191,6 +219,37 @@ int Clips() {
       "(bound: twice that, %.4f)\n",
       worst, roomSteps.mean, 2 * roomSteps.mean);
   return 0;
+}
+
+int Wav(const char* name, const char* path) {
+  auto clip = engine::ClipLibrary::Get().Find(name);
+  if (!clip || clip->streamed()) {
+    std::fprintf(stderr, "audio_report: \"%s\" is not an effect\n", name);
+    return 1;
+  }
+  std::ofstream file(path, std::ios::binary);
+  auto put = [&file](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) file.put(static_cast<char>((value >> (8 * i)) & 0xff));
+  };
+  const uint32_t dataBytes = static_cast<uint32_t>(clip->samples().size() * 2);
+  file.write("RIFF", 4);
+  put(36 + dataBytes, 4);
+  file.write("WAVEfmt ", 8);
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(1, 2);  // mono
+  put(kRate, 4);
+  put(kRate * 2, 4);
+  put(2, 2);
+  put(16, 2);
+  file.write("data", 4);
+  put(dataBytes, 4);
+  for (float x : clip->samples()) {
+    put(static_cast<uint16_t>(
+            static_cast<int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767))),
+        2);
+  }
+  return file ? 0 : 1;
 }
 
 int Stream(const char* path) {
@@ -222,6 +281,9 @@ int Stream(const char* path) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "clips") == 0) return Clips();
   if (argc == 3 && std::strcmp(argv[1], "stream") == 0) return Stream(argv[2]);
-  std::fprintf(stderr, "usage: audio_report clips | audio_report stream FILE.raw\n");
+  if (argc == 4 && std::strcmp(argv[1], "wav") == 0) return Wav(argv[2], argv[3]);
+  std::fprintf(stderr,
+               "usage: audio_report clips | audio_report wav CLIP FILE.wav | audio_report stream "
+               "FILE.raw\n");
   return 2;
 }

@@ -1,12 +1,12 @@
 #include "platform/audio/ClipLibrary.h"
 
-#include <future>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include "platform/audio/MusicTracks.h"
 #include "platform/audio/SoundEffects.h"
+#include "platform/audio/Stings.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -29,13 +29,12 @@ ClipLibrary& ClipLibrary::Get() {
 }
 
 ClipLibrary::ClipLibrary() {
-  // The two tracks are most of the work and share nothing, so they are made side by side
-  // while this thread makes the effects: the launch waits for the slowest one only.
-  auto room = std::async(std::launch::async, MakeRoomMusic);
-  auto games = std::async(std::launch::async, MakeGamesMusic);
+  // The tracks are only written as scores here (their samples are made as they play), so the
+  // effects are most of the work.
   clips_ = MakeSoundEffects();
-  clips_.push_back(room.get());
-  clips_.push_back(games.get());
+  for (auto& sting : MakeStings()) clips_.push_back(std::move(sting));
+  clips_.push_back(MakeRoomMusic());
+  clips_.push_back(MakeGamesMusic());
   GiveBackScratchMemory();
 }
 

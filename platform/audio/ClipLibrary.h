@@ -11,8 +11,9 @@ namespace engine {
 
 // Every sound of the game, synthesised once (on the first Get(), which the app makes at
 // launch) and then shared for the whole run. Names: the effects "click", "coin", "error",
-// "splash", "pop", "chime", "bark", "meow", "clear1", "clear2", "clear3", "jump", and the
-// looping tracks "music_room" and "music_games". Main thread only.
+// "splash", "pop", "chime", "bark", "meow", "clear1", "clear2", "clear3", "jump"; the stings
+// "toggle", "end_match3", "end_memory", "end_runner", "best"; and the looping, streamed
+// tracks "music_room" and "music_games". Main thread only.
 class ClipLibrary {
  public:
   static ClipLibrary& Get();

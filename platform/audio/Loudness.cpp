@@ -85,6 +85,16 @@ double LoudestWindow(std::span<const float> mono, double windowSeconds) {
   return Lufs(loudest);
 }
 
+void SetLoudness(std::vector<float>& mono, double lufs, float peakCeiling) {
+  const double now = LoudestWindow(mono, 0.1);
+  float peak = 0.0f;
+  for (float s : mono) peak = std::max(peak, std::fabs(s));
+  if (now <= kSilenceLufs || peak <= 0.0f) return;
+  const float scale =
+      std::min(static_cast<float>(std::pow(10.0, (lufs - now) / 20.0)), peakCeiling / peak);
+  for (float& s : mono) s *= scale;
+}
+
 double Integrated(std::span<const float> mono) {
   const size_t block = Samples(0.4);
   if (mono.size() < block) return LoudestWindow(mono, 0.4);

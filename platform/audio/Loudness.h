@@ -21,6 +21,10 @@ std::vector<double> KWeighted(std::span<const float> mono);
 // The loudest `windowSeconds` (windows stepped by 10 ms): 0.1 s reads a short effect's punch.
 double LoudestWindow(std::span<const float> mono, double windowSeconds);
 
+// Scales `mono` so that its loudest 100 ms reads `lufs`, but never past a peak of `peakCeiling`
+// (a sound that would have to go past it stays quieter). Silence stays silence.
+void SetLoudness(std::vector<float>& mono, double lufs, float peakCeiling);
+
 // The loudness of a whole stretch: 400 ms blocks overlapping by three quarters, the blocks
 // below -70 LUFS and then those 10 LU below the mean left out, as broadcast meters do.
 double Integrated(std::span<const float> mono);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/audio/EffectKit.h"
 #include "platform/audio/Synth.h"
 
 namespace engine {
@@ -15,32 +16,10 @@ using synth::MidiHz;
 using synth::Note;
 using synth::Wavetable;
 
-constexpr float kEffectPeak = 0.45f;
-
-// Square-ish (odd harmonics): the bright, toy-like voice of the game's chimes and blips.
-const Wavetable& Bright() {
-  static const Wavetable wave{1.0f, 0.0f, 0.3f, 0.0f, 0.15f};
-  return wave;
-}
-
-// Sawtooth-ish: buzzy voices (the refusal, the bark).
-const Wavetable& Buzzy() {
-  static const Wavetable wave{1.0f, 0.8f, 0.6f, 0.45f, 0.3f, 0.2f, 0.12f};
-  return wave;
-}
-
-std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> samples,
-                                        float peak = kEffectPeak) {
-  synth::Normalise(samples, peak);
-  return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
-}
-
-// Linear fade-out over the last `seconds`, so a noise-based sound ends at silence.
-void FadeOut(std::vector<float>& samples, double seconds) {
-  int fade = std::min(static_cast<int>(samples.size()), synth::SampleCount(seconds));
-  int from = static_cast<int>(samples.size()) - fade;
-  for (int i = 0; i < fade; ++i) samples[from + i] *= 1.0f - static_cast<float>(i + 1) / fade;
-}
+using effects::Bright;
+using effects::Buzzy;
+using effects::FadeOut;
+using effects::Finish;
 
 std::shared_ptr<const AudioClip> Click() {
   std::vector<float> out(synth::SampleCount(0.08), 0.0f);
@@ -51,7 +30,7 @@ std::shared_ptr<const AudioClip> Click() {
                .amplitude = 1.0f,
                .attackSeconds = 0.001,
                .releaseSeconds = 0.025,
-               .decayPerSecond = 70.0});
+               .decayPerSecond = 28.0});
   synth::Noise noise(0xc11cu);
   // A tick of noise, up in half a millisecond and gone in four.
   const int rise = synth::SampleCount(0.0005);
@@ -59,9 +38,9 @@ std::shared_ptr<const AudioClip> Click() {
   for (int i = 0; i < transient; ++i) {
     float envelope = i < rise ? static_cast<float>(i) / rise
                               : 1.0f - static_cast<float>(i - rise) / (transient - rise);
-    out[i] += 0.5f * envelope * noise.Next();
+    out[i] += 0.3f * envelope * noise.Next();
   }
-  return Finish("click", std::move(out), 0.35f);
+  return Finish("click", std::move(out), effects::kClickLufs);
 }
 
 // Two rising notes, B5 then E6, the second left to ring.
@@ -81,7 +60,7 @@ std::shared_ptr<const AudioClip> Coin() {
                .attackSeconds = 0.002,
                .releaseSeconds = 0.08,
                .decayPerSecond = 5.0});
-  return Finish("coin", std::move(out));
+  return Finish("coin", std::move(out), effects::kRewardLufs);
 }
 
 // Two low, beating buzzes: "no".
@@ -101,7 +80,8 @@ std::shared_ptr<const AudioClip> Error() {
   }
   synth::OnePole soften(1800.0);
   for (float& s : out) s = soften.LowPass(s);
-  return Finish("error", std::move(out));
+  effects::Saturate(out, 2.0f);
+  return Finish("error", std::move(out), effects::kActionLufs);
 }
 
 // A burst of noise whose brightness falls like a wave settling, with a few droplets.
@@ -133,21 +113,21 @@ std::shared_ptr<const AudioClip> Splash() {
                  .releaseSeconds = 0.015});
   }
   FadeOut(out, 0.05);
-  return Finish("splash", std::move(out));
+  return Finish("splash", std::move(out), effects::kActionLufs);
 }
 
 // A quick falling blip, like a bubble bursting.
 std::shared_ptr<const AudioClip> Pop() {
   std::vector<float> out(synth::SampleCount(0.1), 0.0f);
   AddNote(out, synth::SineWave(),
-          Note{.holdSeconds = 0.06,
+          Note{.holdSeconds = 0.075,
                .hz = 950.0,
                .endHz = 280.0,
                .amplitude = 1.0f,
                .attackSeconds = 0.002,
-               .releaseSeconds = 0.03,
-               .decayPerSecond = 25.0});
-  return Finish("pop", std::move(out));
+               .releaseSeconds = 0.025,
+               .decayPerSecond = 12.0});
+  return Finish("pop", std::move(out), effects::kActionLufs);
 }
 
 // A struck bell: inharmonic partials, the higher ones dying sooner, and a fifth above it.
@@ -160,7 +140,8 @@ std::shared_ptr<const AudioClip> Chime() {
   static constexpr std::array<Partial, 4> kPartials{
       {{1.0, 1.0f, 2.5}, {2.76, 0.5f, 4.0}, {5.4, 0.25f, 6.5}, {8.93, 0.12f, 9.0}}};
   std::vector<float> out(synth::SampleCount(1.6), 0.0f);
-  for (auto [start, base, gain] : {std::array{0.0, MidiHz(84), 1.0}, {0.12, MidiHz(91), 0.5}}) {
+  // F#6 and C#7: above the room's melody, which stays below A5, and outside its F major.
+  for (auto [start, base, gain] : {std::array{0.0, MidiHz(90), 1.0}, {0.12, MidiHz(97), 0.5}}) {
     for (const Partial& p : kPartials) {
       AddNote(out, synth::SineWave(),
               Note{.startSeconds = start,
@@ -172,38 +153,44 @@ std::shared_ptr<const AudioClip> Chime() {
                    .decayPerSecond = p.decay});
     }
   }
-  return Finish("chime", std::move(out));
+  return Finish("chime", std::move(out), effects::kRewardLufs);
 }
 
-// "Woof": a buzzy chirp falling an octave, through a throat-like formant, with breath noise.
+// "Woof": a short, noisy burst. A buzzy voice whose pitch falls fast from a yelp to a growl,
+// roughened by a wobble of its pitch and level and a voice an octave below, with a burst of
+// breath at its start, all through the two resonances of a dog's open mouth (near 500 Hz and
+// 1.5 kHz).
 std::shared_ptr<const AudioClip> Bark() {
-  std::vector<float> out(synth::SampleCount(0.3), 0.0f);
-  AddNote(out, Buzzy(),
-          Note{.holdSeconds = 0.2,
-               .hz = 520.0,
-               .endHz = 240.0,
-               .amplitude = 1.0f,
-               .attackSeconds = 0.008,
-               .releaseSeconds = 0.09,
-               .decayPerSecond = 6.0});
-  synth::Noise noise(0xba4cu);
-  synth::BandPass throat(850.0, 1.6);
-  synth::BandPass breath(1400.0, 2.5);
-  const int attack = synth::SampleCount(0.006);
-  const float fall = std::exp(-14.0f / AudioClip::kSampleRate);
-  float level = 1.0f;
-  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
-    float envelope = level * std::min(1.0f, static_cast<float>(i) / attack);
-    out[i] = 1.4f * throat.Process(out[i]) + 0.35f * out[i] +
-             0.5f * envelope * breath.Process(noise.Next());
-    level *= fall;
+  const double length = 0.26;
+  std::vector<float> out(synth::SampleCount(length), 0.0f);
+  synth::Oscillator voice(Buzzy());
+  synth::Oscillator under(Buzzy());
+  synth::Noise breath(0xba4cu);
+  synth::Noise wobble(0x90f1u);
+  synth::OnePole slowWobble(45.0);
+  synth::BandPass mouth(500.0, 2.2);
+  synth::BandPass bite(1500.0, 3.5);
+  const int size = static_cast<int>(out.size());
+  for (int i = 0; i < size; ++i) {
+    double t = static_cast<double>(i) / AudioClip::kSampleRate;
+    // Roughness: a slow random wobble, a few per cent of pitch and a third of the level.
+    float rough = slowWobble.LowPass(wobble.Next()) * 6.0f;
+    double hz = (170.0 + 300.0 * std::exp(-t / 0.035)) * (1.0 + 0.04 * rough);
+    float voiced = voice.Next(hz) + 0.35f * under.Next(hz * 0.5);
+    float puff = breath.Next() * static_cast<float>(0.3 + 1.2 * std::exp(-t / 0.03));
+    float body = t < 0.004 ? static_cast<float>(t / 0.004)
+                           : static_cast<float>(std::exp(-std::max(0.0, t - 0.07) / 0.045));
+    float source = body * (voiced * (1.0f + 0.35f * rough) + puff);
+    out[i] = mouth.Process(source) + 0.7f * bite.Process(source) + 0.05f * source;
   }
+  // A throat pushed hard: rougher, and as loud as the meow without a higher peak.
+  effects::Saturate(out, 3.0f);
   FadeOut(out, 0.03);
-  return Finish("bark", std::move(out));
+  return Finish("bark", std::move(out), effects::kVoiceLufs);
 }
 
 // "Mi-aa-ow": pitch glides up then down with a growing vibrato while the vowel opens and
-// closes (a low-pass that brightens, then darkens).
+// closes (a low-pass that brightens, then darkens), with breath through it.
 std::shared_ptr<const AudioClip> Meow() {
   const double length = 0.6;
   std::vector<float> out(synth::SampleCount(length), 0.0f);
@@ -211,6 +198,8 @@ std::shared_ptr<const AudioClip> Meow() {
   synth::Oscillator tone(voice);
   synth::Oscillator vibrato(synth::SineWave());
   synth::OnePole vowel(1200.0);
+  synth::Noise breath(0x3e0fu);
+  synth::OnePole hiss(900.0);
   const int size = static_cast<int>(out.size());
   for (int i = 0; i < size; ++i) {
     double t = static_cast<double>(i) / AudioClip::kSampleRate;
@@ -222,9 +211,13 @@ std::shared_ptr<const AudioClip> Meow() {
     if (i % 64 == 0) vowel.SetCutoff(900.0 + 2200.0 * std::sin(3.14159 * std::min(1.0, t / 0.5)));
     float attack = static_cast<float>(std::min(1.0, t / 0.07));
     float release = static_cast<float>(std::min(1.0, (length - t) / 0.16));
-    out[i] = attack * release * vowel.LowPass(tone.Next(hz));
+    // Breath through the same vowel: strongest as the mouth opens and as the call dies away.
+    float breathLevel = static_cast<float>(0.22 + 0.3 * std::exp(-t / 0.06) +
+                                           0.25 * std::max(0.0, (t - 0.4) / (length - 0.4)));
+    float air = breathLevel * hiss.HighPass(breath.Next());
+    out[i] = attack * release * vowel.LowPass(tone.Next(hz) + air);
   }
-  return Finish("meow", std::move(out));
+  return Finish("meow", std::move(out), effects::kVoiceLufs);
 }
 
 // A quick sparkling arpeggio up a major chord; each cascade step starts higher.
@@ -251,7 +244,9 @@ std::shared_ptr<const AudioClip> Clear(int step) {
                .amplitude = 0.15f,
                .attackSeconds = 0.02,
                .releaseSeconds = 0.08});
-  return Finish(("clear" + std::to_string(step + 1)), std::move(out));
+  // Dense rather than spiky: three of them at once over the music stay under the soft clip.
+  effects::Saturate(out, 1.8f);
+  return Finish("clear" + std::to_string(step + 1), std::move(out), effects::kRewardLufs, "clear");
 }
 
 // A quick upward sweep.
@@ -265,7 +260,7 @@ std::shared_ptr<const AudioClip> Jump() {
                .attackSeconds = 0.005,
                .releaseSeconds = 0.035,
                .decayPerSecond = 4.0});
-  return Finish("jump", std::move(out), 0.4f);
+  return Finish("jump", std::move(out), effects::kActionLufs);
 }
 
 }  // namespace

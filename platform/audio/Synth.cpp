@@ -82,35 +82,26 @@ float BandPass::Process(float x) {
   return y;
 }
 
-std::vector<float> RenderNote(const Wavetable& wave, const Note& note) {
-  const int attack = std::max(1, SampleCount(note.attackSeconds));
-  const int hold = std::max(attack, SampleCount(note.holdSeconds));
-  const int release = std::max(1, SampleCount(note.releaseSeconds));
-  // Per-sample factors, so the loop multiplies instead of calling exp and pow.
-  const float fall = static_cast<float>(std::exp(-note.decayPerSecond / AudioClip::kSampleRate));
-  const bool glides = note.endHz > 0.0 && note.endHz != note.hz;
-  const double glide = glides ? std::pow(note.endHz / note.hz, 1.0 / hold) : 1.0;
-  const float attackStep = 1.0f / static_cast<float>(attack);
-  const float releaseStep = 1.0f / static_cast<float>(release);
+NoteVoice::NoteVoice(const Wavetable* wave, const Note& note, double noiseHz)
+    : wave_(wave),
+      hiss_(noiseHz > 0.0 ? noiseHz : 8000.0),
+      step_(PhaseStep(note.hz)),
+      hz_(note.hz),
+      attack_(std::max(1, SampleCount(note.attackSeconds))),
+      hold_(std::max(attack_, SampleCount(note.holdSeconds))),
+      release_(std::max(1, SampleCount(note.releaseSeconds))) {
+  // Per-sample factors, so each sample multiplies instead of calling exp and pow.
+  fall_ = static_cast<float>(std::exp(-note.decayPerSecond / AudioClip::kSampleRate));
+  glides_ = note.endHz > 0.0 && note.endHz != note.hz;
+  glide_ = glides_ ? std::pow(note.endHz / note.hz, 1.0 / hold_) : 1.0;
+  attackStep_ = 1.0f / static_cast<float>(attack_);
+  releaseStep_ = 1.0f / static_cast<float>(release_);
+}
 
-  std::vector<float> sound(static_cast<size_t>(hold + release));
-  Oscillator osc(wave);
-  uint32_t step = PhaseStep(note.hz);
-  double hz = note.hz;
-  float level = 1.0f;
-  for (int i = 0; i < attack; ++i) {
-    sound[i] = level * attackStep * static_cast<float>(i) * osc.NextStep(step);
-    level *= fall;
-    if (glides) step = PhaseStep(hz *= glide);
-  }
-  for (int i = attack; i < hold; ++i) {
-    sound[i] = level * osc.NextStep(step);
-    level *= fall;
-    if (glides) step = PhaseStep(hz *= glide);
-  }
-  for (int i = 0; i < release; ++i) {
-    sound[hold + i] = level * (1.0f - static_cast<float>(i) * releaseStep) * osc.NextStep(step);
-  }
+std::vector<float> RenderNote(const Wavetable& wave, const Note& note) {
+  NoteVoice voice(&wave, note);
+  std::vector<float> sound;
+  while (!voice.done()) sound.push_back(voice.Next());
   return sound;
 }
 

@@ -111,6 +111,48 @@ struct Note {
   double decayPerSecond = 0.0;
 };
 
+// A note played one sample at a time, at amplitude 1: the music streams its score through
+// these as it plays. `wave` nullptr plays white noise through a high-pass at `noiseHz` instead
+// (the hi-hats and snares).
+class NoteVoice {
+ public:
+  NoteVoice() = default;
+  NoteVoice(const Wavetable* wave, const Note& note, double noiseHz = 0.0);
+  bool done() const { return at_ >= hold_ + release_; }
+  float Next() {
+    float envelope = at_ < attack_ ? static_cast<float>(at_) * attackStep_
+                     : at_ < hold_ ? 1.0f
+                                   : 1.0f - static_cast<float>(at_ - hold_) * releaseStep_;
+    float source = wave_ ? wave_->At(phase_) : hiss_.HighPass(noise_.Next());
+    float value = level_ * envelope * source;
+    phase_ += step_;
+    if (at_ < hold_) {
+      level_ *= fall_;
+      if (glides_) step_ = PhaseStep(hz_ *= glide_);
+    }
+    ++at_;
+    return value;
+  }
+
+ private:
+  const Wavetable* wave_ = nullptr;
+  Noise noise_{0x9e3779b9u};
+  OnePole hiss_{8000.0};
+  uint32_t phase_ = 0;
+  uint32_t step_ = 0;
+  double hz_ = 0.0;
+  double glide_ = 1.0;
+  bool glides_ = false;
+  float level_ = 1.0f;
+  float fall_ = 1.0f;
+  float attackStep_ = 1.0f;
+  float releaseStep_ = 1.0f;
+  int attack_ = 1;
+  int hold_ = 1;
+  int release_ = 1;
+  int at_ = 0;
+};
+
 // The note's sound at amplitude 1, from its start to the end of its release.
 std::vector<float> RenderNote(const Wavetable& wave, const Note& note);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,22 @@ struct ExpectedClip {
 
 // Every clip the scenes ask for, with the length its use needs.
 const std::vector<ExpectedClip> kClips = {
-    {"click", 0.05, 0.12},      {"coin", 0.2, 0.8},          {"error", 0.2, 0.8},
-    {"splash", 0.3, 1.2},       {"pop", 0.05, 0.3},          {"chime", 0.6, 2.5},
-    {"bark", 0.2, 0.4},         {"meow", 0.45, 0.8},         {"clear1", 0.15, 0.6},
-    {"clear2", 0.15, 0.6},      {"clear3", 0.15, 0.6},       {"jump", 0.08, 0.4},
-    {"music_room", 20.0, 60.0}, {"music_games", 20.0, 60.0},
+    {"click", 0.05, 0.12},        {"coin", 0.2, 0.8},       {"error", 0.2, 0.8},
+    {"splash", 0.3, 1.2},         {"pop", 0.05, 0.3},       {"chime", 0.6, 2.5},
+    {"bark", 0.2, 0.4},           {"meow", 0.45, 0.8},      {"clear1", 0.15, 0.6},
+    {"clear2", 0.15, 0.6},        {"clear3", 0.15, 0.6},    {"jump", 0.08, 0.4},
+    {"toggle", 0.03, 0.12},       {"end_match3", 0.5, 1.5}, {"end_memory", 0.5, 1.5},
+    {"end_runner", 0.5, 1.5},     {"best", 0.5, 1.5},       {"music_room", 60.0, 180.0},
+    {"music_games", 60.0, 180.0},
 };
+
+// What a clip sounds like: its samples, or the first `seconds` its stream makes.
+std::vector<float> Heard(const AudioClip& clip, double seconds = 8.0) {
+  if (!clip.streamed()) return clip.samples();
+  std::vector<float> out(static_cast<size_t>(seconds * AudioClip::kSampleRate), 0.0f);
+  clip.OpenStream()->Render(out.data(), static_cast<int>(out.size()));
+  return out;
+}
 
 float Peak(const std::vector<float>& s) {
   float peak = 0.0f;
@@ -76,7 +87,7 @@ TEST_F(ClipLibraryTest, EveryClipExistsWithASensibleLengthAndLevel) {
     EXPECT_EQ(clip->name(), expected.name);
     EXPECT_GE(clip->length(), expected.minSeconds);
     EXPECT_LE(clip->length(), expected.maxSeconds);
-    const std::vector<float>& s = clip->samples();
+    const std::vector<float> s = Heard(*clip);
     EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float x) { return std::isfinite(x); }));
     EXPECT_GT(Rms(s), 0.02) << "silent or nearly so";
     // Headroom so that a few sounds at once do not drive the mixer into its soft clip.
@@ -96,9 +107,11 @@ TEST_F(ClipLibraryTest, MusicLoopsWithoutAStepAtTheSeam) {
     auto clip = ClipLibrary::Get().Find(name);
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(clip->loopable());
-    const std::vector<float>& s = clip->samples();
-    float seam = std::fabs(s.front() - s.back());
-    EXPECT_LE(seam, 2.0f * LargestStepNearSeam(s, 441) + 1e-4f);
+    // The last 10 ms of a pass and the first 10 ms of the next, as a looping voice plays them.
+    std::vector<float> s = Heard(*clip, clip->length() + 0.01);
+    std::vector<float> around(s.end() - 882, s.end());
+    float seam = std::fabs(around[441] - around[440]);
+    EXPECT_LE(seam, 2.0f * LargestStepNearSeam(around, 400) + 1e-4f);
   }
   EXPECT_FALSE(ClipLibrary::Get().Find("coin")->loopable());
 }
@@ -122,7 +135,31 @@ TEST_F(ClipLibraryTest, SynthesisIsTheSameWhateverTheGameSeed) {
   for (size_t i = 0; i < effects.size(); ++i) {
     EXPECT_EQ(effects[i]->samples(), effectsAgain[i]->samples()) << effects[i]->name();
   }
-  EXPECT_EQ(music->samples(), MakeRoomMusic()->samples());
+  EXPECT_EQ(Heard(*music, 2.0), Heard(*MakeRoomMusic(), 2.0));
+}
+
+// Entering a mini-game crossfades the games track to its variant: after the fade the stream
+// plays exactly what that variant plays from its start, and the fade itself has no step.
+TEST_F(ClipLibraryTest, TheGamesTrackCrossfadesToEachMiniGamesVariant) {
+  auto games = MakeGamesMusic();
+  const int fade = static_cast<int>(0.4 * AudioClip::kSampleRate);
+  const int before = 3 * AudioClip::kSampleRate;
+  SelectGamesMusic(GamesMusic::Selection);
+  std::unique_ptr<ClipStream> playing = games->OpenStream();
+  std::vector<float> out(static_cast<size_t>(before + 2 * fade));
+  playing->Render(out.data(), before);
+  SelectGamesMusic(GamesMusic::Runner);
+  playing->Render(out.data() + before, 2 * fade);
+  std::vector<float> runner = Heard(*games, 1.0);
+  SelectGamesMusic(GamesMusic::Selection);
+
+  std::vector<float> change(out.begin() + before - 441, out.begin() + before + fade);
+  std::vector<float> alone(out.begin() + before - 441, out.begin() + before);
+  EXPECT_LE(LargestStepNearSeam(change, change.size() / 2), 3.0f * LargestStepNearSeam(alone, 220));
+  for (int i = fade; i < 2 * fade; ++i) {
+    ASSERT_NEAR(out[static_cast<size_t>(before + i)], runner[static_cast<size_t>(i)], 1e-6f) << i;
+  }
+  EXPECT_NE(out[static_cast<size_t>(before + fade / 2)], runner[static_cast<size_t>(fade / 2)]);
 }
 
 TEST_F(ClipLibraryTest, UnknownNameLogsOneErrorAndGivesNothing) {
