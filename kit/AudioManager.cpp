@@ -37,6 +37,12 @@ void AudioManager::PlayRandomDestroySound() {
   Restart(Entry(destroyDotSound, k, "destroyDotSound"));
 }
 
+void AudioManager::PlayCue(std::string_view cue) {
+  for (auto& [name, source] : cues) {
+    if (name == cue && source) Restart(*source);
+  }
+}
+
 double AudioManager::ClickSeconds() const {
   const engine::AudioSource& click = Entry(soundEffects, 0, "soundEffects");
   return click.clip ? click.clip->length() : 0.0;

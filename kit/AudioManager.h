@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -31,11 +34,17 @@ class AudioManager : public engine::Behaviour<AudioManager> {
   std::vector<engine::Handle<engine::AudioSource>> soundEffects;
   // The match-3 clearing sounds; one is picked at random each time. Set by the scene.
   std::vector<engine::Handle<engine::AudioSource>> destroyDotSound;
+  // Sounds beyond the numbered list, by the moment they mark: "toggle" (the pantry opened or
+  // closed), "end" (a mini-game's end panel shown), "best" (the panel of a game that set a new
+  // best score). Set by the scene.
+  std::vector<std::pair<std::string, engine::Handle<engine::AudioSource>>> cues;
 
   // Plays effect `soundToPlay` from its beginning, cutting off that effect if it still plays.
   void PlaySFX(int soundToPlay);
   // Plays one clearing sound, each equally likely, from its beginning.
   void PlayRandomDestroySound();
+  // Plays the cue of that name from its beginning; a scene without it stays silent.
+  void PlayCue(std::string_view cue);
   // Seconds the clip of effect 0 lasts at pitch 1: the wait before a scene change.
   double ClickSeconds() const;
 

@@ -12,6 +12,10 @@ void PlaySound(int soundToPlay) {
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySFX(soundToPlay);
 }
 
+void PlayCue(std::string_view cue) {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayCue(cue);
+}
+
 void PlayRefusalSound() {
   PlaySound(engine::Prefs::HasKey("PetSelected") ? kPetRefusalSound : kCatRefusalSound);
 }

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kCardTag = "PuzzleButton";
-constexpr const char* kHighscoreKey = "HighScore";
 constexpr int kCardTurnedSound = 1;
 constexpr int kPairFoundSound = 2;
 

@@ -32,6 +32,8 @@
 // match-three board.
 class GameController : public engine::Behaviour<GameController> {
  public:
+  // Where the best score of all memory games is kept.
+  static constexpr const char* kHighscoreKey = "HighScore";
   static inline engine::Handle<GameController> instance;
 
   static constexpr int kPairPoints = 25;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kHighScoreKey = "HighScoreRun";
 constexpr int kPrimaryPointer = 0;
 
 }  // namespace

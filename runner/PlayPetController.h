@@ -24,6 +24,8 @@
 // panel, and the speed and milestones go back to their starting values.
 class PlayPetController : public engine::Behaviour<PlayPetController> {
  public:
+  // Where the best run of all is kept.
+  static constexpr const char* kHighScoreKey = "HighScoreRun";
   static inline engine::Handle<PlayPetController> instance;
 
   // World units per second; the scene value is the starting speed.

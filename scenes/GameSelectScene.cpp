@@ -1,5 +1,6 @@
 #include "scenes/GameSelectScene.h"
 
+#include "platform/audio/MusicTracks.h"
 #include "platform/view/Color.h"
 #include "scenes/PetKit.h"
 #include "scenes/SettingsKit.h"
@@ -70,6 +71,7 @@ void BuildGameSelect(engine::World& w) {
   ui::AddCamera(w, 5.0f, kSky);
   AddPetLife(w, {.shown = false});
   AddAudioManager(w, shellkit::kClickOnly);
+  engine::SelectGamesMusic(engine::GamesMusic::Selection);
   AddNavigation(w);
   AddNotification(w);
   AddAdsController(w);

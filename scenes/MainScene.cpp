@@ -195,7 +195,7 @@ void AddScreen(engine::World& w) {
 
 void BuildMainScene(engine::World& w) {
   AddNavigation(w);
-  AddAudioManager(w, shellkit::kRoomSounds);
+  AddCues(w, AddAudioManager(w, shellkit::kRoomSounds), shellkit::kRoomCues);
   ui::AddCamera(w, 5.0f, kFloor);
   AddRoom(w);
   AddSkyWindow(w, kWindow);

@@ -10,6 +10,7 @@
 #include "match3/FindMatches.h"
 #include "match3/HintManager.h"
 #include "match3/ScoreManager.h"
+#include "platform/audio/MusicTracks.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/view/Animator.h"
 #include "platform/view/SpriteRenderer.h"
@@ -186,7 +187,9 @@ void BuildMatch3(engine::World& w) {
                     .petHop = 0.4f,
                     .toyHop = 1.0f,
                     .hopSeconds = 0.7f});
-  AddAudioManager(w, shellkit::kClickOnly, shellkit::kClearingSounds);
+  AddCues(w, AddAudioManager(w, shellkit::kClickOnly, shellkit::kClearingSounds),
+          shellkit::kMatch3Cues);
+  engine::SelectGamesMusic(engine::GamesMusic::Match3);
   AddNavigation(w);
 
   ui::AddCamera(w, 5.0f, kRoom).AddComponent<CameraScaler>();
@@ -199,10 +202,14 @@ void BuildMatch3(engine::World& w) {
   auto* timer = w.CreateObject("EndGameManager").AddComponent<EndGameManager>();
   timer->counterValue = kGameSeconds;
   const engine::Handle<EndGameManager> restart = timer->self();
-  DeathMenuParts end = AddDeathMenu(
-      w, canvas, {.title = "Time's up!", .resultName = "matchScore", .restart = [restart] {
-                    if (EndGameManager* t = restart.get()) t->RestartGame();
-                  }});
+  DeathMenuParts end = AddDeathMenu(w, canvas,
+                                    {.title = "Time's up!",
+                                     .resultName = "matchScore",
+                                     .restart =
+                                         [restart] {
+                                           if (EndGameManager* t = restart.get()) t->RestartGame();
+                                         },
+                                     .bestKey = ScoreManager::kHighScoreKey});
   timer->theDeathScreen = end.menu.gameObject().handle();
   timer->matchScore = end.result.self();
   AddPauseMenu(w, canvas, end.menu);

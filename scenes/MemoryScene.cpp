@@ -6,6 +6,7 @@
 #include "match3/EndGameManager.h"
 #include "memory/AddButtons.h"
 #include "memory/GameController.h"
+#include "platform/audio/MusicTracks.h"
 #include "platform/view/GridLayout.h"
 #include "platform/view/Image.h"
 #include "platform/view/RectTransform.h"
@@ -140,10 +141,14 @@ void AddTimer(engine::World& w, SceneObject& canvas) {
   auto* timer = w.CreateObject("EndGameManager").AddComponent<EndGameManager>();
   timer->counterValue = kGameMinutes * 60 + kGameSeconds;
   const engine::Handle<EndGameManager> handle = timer->self();
-  const DeathMenuParts panel = AddDeathMenu(w, canvas, {.title = "Time's up!", .restart = [handle] {
-                                                          if (EndGameManager* t = handle.get())
-                                                            t->RestartMemoryGame();
-                                                        }});
+  const DeathMenuParts panel = AddDeathMenu(w, canvas,
+                                            {.title = "Time's up!",
+                                             .restart =
+                                                 [handle] {
+                                                   if (EndGameManager* t = handle.get())
+                                                     t->RestartMemoryGame();
+                                                 },
+                                             .bestKey = GameController::kHighscoreKey});
   timer->theDeathScreen = panel.menu.gameObject().handle();
   timer->pointsText = panel.result.self();
   AddPauseMenu(w, canvas, panel.menu);
@@ -154,7 +159,8 @@ void AddTimer(engine::World& w, SceneObject& canvas) {
 void BuildMemory(engine::World& w) {
   ui::AddCamera(w);
   AddPlayingPetOnRug(w);
-  AddAudioManager(w, shellkit::kMemorySounds);
+  AddCues(w, AddAudioManager(w, shellkit::kMemorySounds), shellkit::kMemoryCues);
+  engine::SelectGamesMusic(engine::GamesMusic::Memory);
   AddNavigation(w);
 
   SceneObject& canvas = ui::AddCanvas(w);

@@ -1,6 +1,7 @@
 #include "scenes/RunnerScene.h"
 
 #include "pet/ChoosePet.h"
+#include "platform/audio/MusicTracks.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Layers.h"
@@ -251,7 +252,8 @@ void AddHud(engine::World& w, SceneObject& canvas, PlayPetController& pet) {
 
 void BuildRunner(engine::World& w) {
   AddPetLife(w, {.shown = false});
-  AddAudioManager(w, shellkit::kRunnerSounds);
+  AddCues(w, AddAudioManager(w, shellkit::kRunnerSounds), shellkit::kRunnerCues);
+  engine::SelectGamesMusic(engine::GamesMusic::Runner);
   AddNavigation(w);
   // The camera before the pieces: after a restart it moves back before the new platforms ask
   // whether they are behind it.
@@ -264,6 +266,7 @@ void BuildRunner(engine::World& w) {
   AddHud(w, canvas, pet);
   DeathMenuDef endDef;
   endDef.resultName = "totalPointsText";
+  endDef.bestKey = PlayPetController::kHighScoreKey;
   const DeathMenuParts end = AddDeathMenu(w, canvas, endDef);
   end.menu.restartRun = [] {
     if (GameManager* manager = GameManager::instance.get()) manager->Reset();

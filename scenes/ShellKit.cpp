@@ -53,6 +53,13 @@ AudioManager& AddAudioManager(engine::World& w, std::span<const shellkit::Sound>
   return *audio;
 }
 
+void AddCues(engine::World& w, AudioManager& audio, std::span<const shellkit::Cue> cues) {
+  for (const shellkit::Cue& cue : cues) {
+    audio.cues.emplace_back(
+        cue.cue, AddSource(w, audio.gameObject(), std::string("cue_") + cue.cue, cue.clip, 1.0f));
+  }
+}
+
 ShopController& AddNavigation(engine::World& w) {
   auto* nav = w.CreateObject("ShopController").AddComponent<ShopController>();
   nav->startScene = shellkit::kStartMenu;
@@ -85,6 +92,8 @@ DeathMenuParts AddDeathMenu(engine::World& w, engine::SceneObject& canvas, Death
   engine::SceneObject& panel = shade.gameObject();
   auto* menu = panel.AddComponent<DeathMenu>();
   menu->gameSelect = shellkit::kGameSelect;
+  menu->bestKey = std::move(def.bestKey);
+  menu->NoteBest();
 
   engine::SceneObject& card = ui::AddPanel(w, panel, "card", {0.0f, 0.0f}, kCardSize).gameObject();
   engine::Text& title =

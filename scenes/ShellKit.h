@@ -61,8 +61,20 @@ inline constexpr Sound kRunnerSounds[] = {{"click"}, {"coin"}, {"jump"}};
 // The match-3 board's clearing sounds.
 inline constexpr const char* kClearingSounds[] = {"clear1", "clear2", "clear3"};
 
+// A sound beyond the numbered list: the moment it marks (AudioManager::cues) and its clip.
+struct Cue {
+  const char* cue;
+  const char* clip;
+};
+// The room's pantry toggle.
+inline constexpr Cue kRoomCues[] = {{"toggle", "toggle"}};
+// Each mini-game's end panel: the game over, and a new best.
+inline constexpr Cue kMatch3Cues[] = {{"end", "end_match3"}, {"best", "best"}};
+inline constexpr Cue kMemoryCues[] = {{"end", "end_memory"}, {"best", "best"}};
+inline constexpr Cue kRunnerCues[] = {{"end", "end_runner"}, {"best", "best"}};
+
 // The music under the effects, 0..1.
-inline constexpr float kMusicVolume = 0.45f;
+inline constexpr float kMusicVolume = 1.0f;
 // A change of track fades one out and the other in over this long.
 inline constexpr float kMusicCrossfadeSeconds = 0.4f;
 
@@ -72,6 +84,9 @@ inline constexpr float kMusicCrossfadeSeconds = 0.4f;
 // "clear0" ... for the clearing sounds.
 AudioManager& AddAudioManager(engine::World& w, std::span<const shellkit::Sound> effects,
                               std::span<const char* const> clearing = {});
+
+// Adds a child audio source to `audio` for each cue.
+void AddCues(engine::World& w, AudioManager& audio, std::span<const shellkit::Cue> cues);
 
 // "ShopController" configured with the build's scene names (the match-3 board is playScene,
 // the runner playScene2, the memory game playScene3). In the start menu it forwards a
@@ -91,6 +106,8 @@ struct DeathMenuDef {
   // What the restart button "RestartGame" does. Empty: the panel's own RestartGame (the
   // runner, which then sets the panel's restartRun).
   std::function<void()> restart;
+  // The preferences key of the game's best score (DeathMenu::bestKey).
+  std::string bestKey;
 };
 
 // The panel's parts: the card carries the title, the result and the buttons.

@@ -19,8 +19,22 @@ class DeathMenu : public engine::Behaviour<DeathMenu> {
   std::string gameSelect;
   // What RestartGame does; set by the runner scene. Empty elsewhere.
   std::function<void()> restartRun;
+  // The preferences key of the game's best score. When the panel shows, it sounds the
+  // scene's "best" cue if the best rose during the game just ended, else its "end" cue.
+  // Set by the scene, which also calls NoteBest as the first game starts.
+  std::string bestKey;
+
+  // Remembers the best score as a game starts; the panel calls it again as it hides for the
+  // next game.
+  void NoteBest();
+  void OnEnable() override;
+  void OnDisable() override;
 
   void RestartGame();
   // Saves the pet, then loads `gameSelect` at once: no click, no wait, no music change.
   void QuitGame();
+
+ private:
+  int BestNow() const;
+  int bestAtStart_ = 0;
 };

@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include "kit/AudioManager.h"
 #include "pet/PetController.h"
 #include "platform/audio/AudioSource.h"
@@ -47,6 +50,34 @@ TEST_F(DeathMenuTest, QuitSavesThePetAndLeavesAtOnceWithoutClickOrMusicChange) {
   EXPECT_EQ(Active(), "Game Select");
   EXPECT_EQ(music.clip, gamesTrack);
   EXPECT_GT(music.time(), 0.5);
+}
+
+// The panel showing is the game's end: its sting, or the new-best one when the best score rose
+// during the game just ended.
+TEST_F(DeathMenuTest, ShowingThePanelSoundsTheEndOrANewBest) {
+  auto quiet = std::make_shared<const engine::AudioClip>(
+      "quiet", std::vector<float>(engine::AudioClip::kSampleRate * 30, 0.0f));
+  AudioManager& sounds = Sounds();
+  for (const char* cue : {"end", "best"}) {
+    auto* source = sounds.gameObject().AddComponent<engine::AudioSource>();
+    source->clip = quiet;
+    sounds.cues.emplace_back(cue, engine::HandleTo(source));
+  }
+  auto playing = [&](int cue) { return sounds.cues[static_cast<size_t>(cue)].second->isPlaying(); };
+  engine::Prefs::SetInt("HighScoreRun", 5);
+  panel->bestKey = "HighScoreRun";
+  panel->gameObject().SetActive(false);
+
+  panel->gameObject().SetActive(true);
+  EXPECT_TRUE(playing(0));
+  EXPECT_FALSE(playing(1));
+
+  panel->gameObject().SetActive(false);
+  sounds.cues[0].second->Stop();
+  engine::Prefs::SetInt("HighScoreRun", 9);
+  panel->gameObject().SetActive(true);
+  EXPECT_FALSE(playing(0));
+  EXPECT_TRUE(playing(1));
 }
 
 TEST_F(DeathMenuTest, RestartRunsTheRunnersResetAndNothingElse) {
