@@ -5,6 +5,8 @@
 # through SDL's disk audio driver and measured as recorded (integrated loudness, peak, samples
 # in the soft clip). Loudness is K-weighted, in LUFS (our meter in platform/audio/Loudness).
 #   bash scripts/measure-audio.sh          (about two minutes: the games play in real time)
+# With sox installed (apt install sox) it also redraws the pictures of the pet's voices in
+# docs/sounds/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
@@ -22,3 +24,12 @@ for game in room match3; do
   echo -n "$game: "
   build/release/bench/audio/audio_report stream "$work/$game.raw"
 done
+
+if command -v sox > /dev/null; then
+  for voice in bark meow; do
+    build/release/bench/audio/audio_report wav "$voice" "$work/$voice.wav"
+    sox "$work/$voice.wav" -n rate 8000 spectrogram -x 640 -y 257 -z 70 -t "$voice: 0-4 kHz" \
+      -c "synthesised by the game" -o "docs/sounds/$voice-spectrogram.png"
+  done
+  echo "spectrograms of the bark and the meow: docs/sounds/"
+fi

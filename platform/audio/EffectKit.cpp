@@ -28,15 +28,16 @@ void Saturate(std::vector<float>& samples, float drive) {
   for (float& s : samples) s = std::tanh(drive * s);
 }
 
-std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> samples,
-                                        double lufs, std::string group) {
+std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> samples, double lufs,
+                                        std::string group) {
   // A sound too spiky to reach its loudness under the ceiling has its peaks rounded off, as
   // gently as will do.
   for (float drive : {1.5f, 2.2f, 3.0f}) {
     float peak = 0.0f;
     for (float s : samples) peak = std::max(peak, std::fabs(s));
     if (peak <= 0.0f) break;
-    double atCeiling = loudness::LoudestWindow(samples, 0.1) + 20.0 * std::log10(kPeakCeiling / peak);
+    double atCeiling =
+        loudness::LoudestWindow(samples, 0.1) + 20.0 * std::log10(kPeakCeiling / peak);
     if (atCeiling >= lufs - 0.5) break;
     Saturate(samples, drive);
   }

@@ -19,6 +19,8 @@ inline constexpr double kClickLufs = -13.0;
 inline constexpr double kActionLufs = -11.0;
 // Rewards, 10 dB over the music: coins, clears, pairs, the pet's heart, the end of a game.
 inline constexpr double kRewardLufs = -9.0;
+// A clearing sound, a reward that comes three or more at once: a decibel under the others.
+inline constexpr double kClearLufs = kRewardLufs - 1.0;
 // The pet's voices, the bark as loud as the meow.
 inline constexpr double kVoiceLufs = -8.7;
 // No effect peaks higher, so an effect over the music stays under the soft clip.
@@ -38,7 +40,7 @@ void Saturate(std::vector<float>& samples, float drive);
 
 // The clip, brought to `lufs` (see SetLoudness), saturated first if its peaks would keep it
 // from getting there under kPeakCeiling; `group` as AudioClip's.
-std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> samples,
-                                        double lufs, std::string group = "");
+std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> samples, double lufs,
+                                        std::string group = "");
 
 }  // namespace engine::effects

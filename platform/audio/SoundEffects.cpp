@@ -212,8 +212,8 @@ std::shared_ptr<const AudioClip> Meow() {
     float attack = static_cast<float>(std::min(1.0, t / 0.07));
     float release = static_cast<float>(std::min(1.0, (length - t) / 0.16));
     // Breath through the same vowel: strongest as the mouth opens and as the call dies away.
-    float breathLevel = static_cast<float>(0.22 + 0.3 * std::exp(-t / 0.06) +
-                                           0.25 * std::max(0.0, (t - 0.4) / (length - 0.4)));
+    float breathLevel = static_cast<float>(0.35 + 0.45 * std::exp(-t / 0.06) +
+                                           0.35 * std::max(0.0, (t - 0.4) / (length - 0.4)));
     float air = breathLevel * hiss.HighPass(breath.Next());
     out[i] = attack * release * vowel.LowPass(tone.Next(hz) + air);
   }
@@ -246,7 +246,7 @@ std::shared_ptr<const AudioClip> Clear(int step) {
                .releaseSeconds = 0.08});
   // Dense rather than spiky: three of them at once over the music stay under the soft clip.
   effects::Saturate(out, 1.8f);
-  return Finish("clear" + std::to_string(step + 1), std::move(out), effects::kRewardLufs, "clear");
+  return Finish("clear" + std::to_string(step + 1), std::move(out), effects::kClearLufs, "clear");
 }
 
 // A quick upward sweep.

@@ -56,9 +56,8 @@ std::shared_ptr<const AudioClip> Toggle() {
 
 // Time is up on the board: three notes falling in the board's F major, landing softly.
 std::shared_ptr<const AudioClip> EndMatch3() {
-  std::vector<float> out =
-      Phrase(Bright(), {{0.0, 84, 0.12}, {0.14, 81, 0.12}, {0.28, 77, 0.12}, {0.42, 72, 0.5}},
-             1.1, 3.0);
+  std::vector<float> out = Phrase(
+      Bright(), {{0.0, 84, 0.12}, {0.14, 81, 0.12}, {0.28, 77, 0.12}, {0.42, 72, 0.5}}, 1.1, 3.0);
   return Finish("end_match3", std::move(out), effects::kRewardLufs);
 }
 

@@ -21,7 +21,7 @@ const float kGlide =
 }  // namespace
 
 float VoiceMixer::CopyGain(int copies) {
-  return copies <= 1 ? 1.0f : 1.0f / std::sqrt(static_cast<float>(copies));
+  return copies <= 1 ? 1.0f : std::pow(static_cast<float>(copies), -0.7f);
 }
 
 VoiceMixer::VoiceMixer() : mix_(kChunk), streamed_(kChunk) { voices_.reserve(kTypicalVoices); }

@@ -40,8 +40,9 @@ class VoiceMixer {
   // Seconds over which a voice's gain glides to a new value.
   static constexpr float kGlideSeconds = 0.005f;
 
-  // The gain of each copy while `copies` copies of one effect sound: 1/sqrt(copies), so that
-  // together they are about as loud as one and a big match stays out of the soft clip.
+  // The gain of each copy while `copies` copies of one effect sound: copies^-0.7, under
+  // 1/sqrt(copies), so that together they are about as loud as one (they add in power) and
+  // even in step they stay under the soft clip.
   static float CopyGain(int copies);
 
   VoiceMixer();

@@ -13,8 +13,8 @@ namespace {
 std::vector<float> Tone(double hz, float amplitude, double seconds) {
   std::vector<float> s(static_cast<size_t>(seconds * AudioClip::kSampleRate));
   for (size_t i = 0; i < s.size(); ++i) {
-    s[i] = amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * i /
-                                                   AudioClip::kSampleRate));
+    s[i] = amplitude *
+           static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * i / AudioClip::kSampleRate));
   }
   return s;
 }

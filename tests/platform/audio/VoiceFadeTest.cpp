@@ -112,9 +112,10 @@ TEST(VoiceFadeTest, CopiesOfOneEffectAreLimitedAndShareTheirLoudness) {
   EXPECT_FLOAT_EQ(Render(mixer, 1)[0], 0.4f);
   mixer.Play(2, clear(2), {});
   mixer.Play(3, clear(3), {});
-  // Each copy glides to 1/sqrt(3): the three together at 0.3 * sqrt(3), not 0.9.
+  // Each copy glides to 3^-0.7: the three together at 0.3 * 3^0.3, not 0.9.
+  const float together = 0.1f + 0.3f * std::pow(3.0f, 0.3f);
   std::vector<float> three = Render(mixer, Samples(0.05f));
-  EXPECT_NEAR(three.back(), 0.1f + 0.3f * std::sqrt(3.0f), 1e-3f);
+  EXPECT_NEAR(three.back(), together, 1e-3f);
   EXPECT_LE(LargestStep(three), 0.3f);
 
   // A fourth copy fades the oldest out; the other effect is untouched.
@@ -122,7 +123,7 @@ TEST(VoiceFadeTest, CopiesOfOneEffectAreLimitedAndShareTheirLoudness) {
   EXPECT_FALSE(mixer.IsPlaying(1));
   for (VoiceId id : {2, 3, 4, 9}) EXPECT_TRUE(mixer.IsPlaying(id)) << id;
   std::vector<float> four = Render(mixer, Samples(0.05f));
-  EXPECT_NEAR(four.back(), 0.1f + 0.3f * std::sqrt(3.0f), 1e-3f);
+  EXPECT_NEAR(four.back(), together, 1e-3f);
   EXPECT_EQ(mixer.voiceCount(), 4);
 
   // As copies end, the rest glide back up: one left plays at its own level.
