@@ -1,12 +1,12 @@
 #include "platform/sdl/Screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/FontFinder.h"
 #include "platform/sdl/GlyphCache.h"
 #include "platform/sdl/WorldRenderer.h"
+#include "platform/store/Png.h"
 #include "platform/view/CanvasSize.h"
 
 namespace engine {
@@ -33,8 +33,9 @@ bool SaveScreenshot(World& world, const std::string& pngPath) {
     drawer.Collect(world);
     drawer.Draw(world);
     SDL_RenderPresent(renderer);
-    saved = IMG_SavePNG(picture, pngPath.c_str()) == 0;
-    if (!saved) Log::Error("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
+    saved =
+        Png::Write(pngPath, picture->w, picture->h, static_cast<const uint8_t*>(picture->pixels),
+                   static_cast<size_t>(picture->pitch));
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(picture);

@@ -1,11 +1,14 @@
 #include <SDL.h>
-#include <SDL_image.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "DrawFixture.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/store/Png.h"
 #include "platform/view/Sprite.h"
 
 namespace engine::testing {
@@ -47,26 +50,26 @@ TEST_F(ScreenshotTest, WritesAFullSizeColourfulPictureWithoutADisplay) {
   World world({{"Room", BuildRoom}});
   world.StartGame();
   world.Frame(1.0f / 60);
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "petgame_screenshot_test.png").string();
+  // Named after the process: test runs of other builds may be writing theirs at the same time.
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("petgame_screenshot_test_" + std::to_string(getpid()) + ".png"))
+                               .string();
   std::filesystem::remove(path);
   ASSERT_TRUE(SaveScreenshot(world, path)) << Log::Lines().back().text;
   EXPECT_EQ(Log::ErrorCount(), 0);
 
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(png, nullptr);
-  EXPECT_EQ(png->w, 1080);
-  EXPECT_EQ(png->h, 1920);
-  const auto at = [png](int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(png->pixels) + y * png->pitch + x * 4;
+  const std::optional<PngPicture> png = Png::Read(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(png.has_value()) << Log::Lines().back().text;
+  EXPECT_EQ(png->width, 1080);
+  EXPECT_EQ(png->height, 1920);
+  const auto at = [&png](int x, int y) {
+    const uint8_t* p = png->rgba.data() + (static_cast<size_t>(y) * png->width + x) * 4;
     return SDL_Color{p[0], p[1], p[2], p[3]};
   };
   std::set<uint32_t> colours;
-  for (int y = 0; y < png->h; y += 7) {
-    for (int x = 0; x < png->w; x += 7) {
+  for (int y = 0; y < png->height; y += 7) {
+    for (int x = 0; x < png->width; x += 7) {
       const SDL_Color c = at(x, y);
       colours.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
     }
@@ -92,7 +95,6 @@ TEST_F(ScreenshotTest, WritesAFullSizeColourfulPictureWithoutADisplay) {
   EXPECT_GT(left.r, 200);
   EXPECT_LT(left.b, 120);
   EXPECT_GT(right.b, 200);
-  SDL_FreeSurface(png);
 }
 
 TEST_F(ScreenshotTest, AnUnwritablePathFailsWithOneLogLine) {
@@ -100,7 +102,7 @@ TEST_F(ScreenshotTest, AnUnwritablePathFailsWithOneLogLine) {
   world.StartGame();
   EXPECT_FALSE(SaveScreenshot(world, "/nonexistent-folder/shot.png"));
   EXPECT_EQ(Log::ErrorCount(), 1);
-  EXPECT_TRUE(Log::Contains("screenshot:", LogLevel::Error));
+  EXPECT_TRUE(Log::Contains("/nonexistent-folder/shot.png", LogLevel::Error));
 }
 
 }  // namespace
