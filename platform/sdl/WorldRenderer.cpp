@@ -116,9 +116,16 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, GlyphCache& glyphs)
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-WorldRenderer::~WorldRenderer() = default;
+WorldRenderer::~WorldRenderer() { DropLayer(); }
 
-void WorldRenderer::ReleaseTextures() { list_.Invalidate(); }
+void WorldRenderer::ReleaseTextures() {
+  list_.Invalidate();
+  // A lost renderer took the layer's pixels with it.
+  if (layer_) SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+  layerStamps_.clear();
+  steadyFrames_ = 0;
+}
 
 void WorldRenderer::Collect(const World& /*world*/) {
   glyphs_.BeginFrame();
@@ -135,10 +142,15 @@ void WorldRenderer::Collect(const World& /*world*/) {
 
 void WorldRenderer::Render(bool whole) {
   const float scale = glyphs_.pixelScale();
-  whole = whole || !software_ || outputWidth_ != drawnWidth_ || outputHeight_ != drawnHeight_;
+  if (outputWidth_ != drawnWidth_ || outputHeight_ != drawnHeight_) {
+    whole = true;
+    DropLayer();
+  }
+  whole = whole || !software_;
   drawnWidth_ = outputWidth_;
   drawnHeight_ = outputHeight_;
   presentRects_.clear();
+  KeepLayer();
   static const std::vector<Rect> kCanvas{{0.0f, 0.0f, kCanvasWidth, kCanvasHeight}};
   const std::vector<Rect>& areas = whole ? kCanvas : list_.changedRects();
   // The background covers the canvas; clearing the whole target as well costs a second full
@@ -153,25 +165,16 @@ void WorldRenderer::Render(bool whole) {
   // SDL places a clip rectangle on whole output pixels from its canvas one; this margin of
   // canvas pixels makes sure it covers every output pixel the area touches.
   const int margin = whole ? 0 : static_cast<int>(std::ceil(1.0f / scale)) + 1;
+  const SDL_FRect canvas{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
   for (const Rect& area : areas) {
     const SDL_Rect clip{static_cast<int>(area.x) - margin, static_cast<int>(area.y) - margin,
                         static_cast<int>(area.width) + 2 * margin,
                         static_cast<int>(area.height) + 2 * margin};
-    scratch_->clips.assign(1, clip);
-    SDL_RenderSetClipRect(renderer_, &clip);
-    for (const engine::DrawItem& item : list_.items()) {
-      if (item.kind == DrawKind::Clip) {
-        const SDL_Rect inner{static_cast<int>(item.rect.x), static_cast<int>(item.rect.y),
-                             static_cast<int>(item.rect.width), static_cast<int>(item.rect.height)};
-        scratch_->clips.push_back(Intersect(inner, scratch_->clips.back()));
-        SDL_RenderSetClipRect(renderer_, &scratch_->clips.back());
-      } else if (item.kind == DrawKind::EndClip) {
-        if (scratch_->clips.size() > 1) scratch_->clips.pop_back();
-        SDL_RenderSetClipRect(renderer_, &scratch_->clips.back());
-      } else if (Overlap(item.bounds, scratch_->clips.back())) {
-        DrawOne(item);
-      }
+    if (layer_) {
+      SDL_RenderSetClipRect(renderer_, &clip);
+      SDL_RenderCopyF(renderer_, layer_, nullptr, &canvas);
     }
+    DrawItems(layer_ ? layerStamps_.size() : 0, clip);
     if (whole) continue;
     // The output pixels of the area, a pixel over on each side, inside the target.
     const float offsetX = viewport.x * scale, offsetY = viewport.y * scale;
@@ -184,6 +187,81 @@ void WorldRenderer::Render(bool whole) {
     if (x1 > x0 && y1 > y0) presentRects_.push_back({x0, y0, x1 - x0, y1 - y0});
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void WorldRenderer::DrawItems(size_t from, const SDL_Rect& clip) {
+  std::vector<SDL_Rect>& clips = scratch_->clips;
+  clips.assign(1, clip);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  const std::vector<engine::DrawItem>& items = list_.items();
+  for (size_t i = from; i < items.size(); ++i) {
+    const engine::DrawItem& item = items[i];
+    if (item.kind == DrawKind::Clip) {
+      const SDL_Rect inner{static_cast<int>(item.rect.x), static_cast<int>(item.rect.y),
+                           static_cast<int>(item.rect.width), static_cast<int>(item.rect.height)};
+      clips.push_back(Intersect(inner, clips.back()));
+      SDL_RenderSetClipRect(renderer_, &clips.back());
+    } else if (item.kind == DrawKind::EndClip) {
+      if (clips.size() > 1) clips.pop_back();
+      SDL_RenderSetClipRect(renderer_, &clips.back());
+    } else if (Overlap(item.bounds, clips.back())) {
+      DrawOne(item);
+    }
+  }
+}
+
+size_t WorldRenderer::LeadingItemsMatching(const std::vector<uint64_t>& stamps) const {
+  const std::vector<engine::DrawItem>& items = list_.items();
+  size_t n = 0;
+  while (n < items.size() && n < stamps.size() && items[n].kind != DrawKind::Clip &&
+         items[n].stamp == stamps[n]) {
+    ++n;
+  }
+  return n;
+}
+
+void WorldRenderer::KeepLayer() {
+  if (layer_ && LeadingItemsMatching(layerStamps_) < layerStamps_.size()) {
+    DropLayer();
+    steadyFrames_ = 0;
+  }
+  // The items at the bottom that stayed as they were over the last frames drawn.
+  const size_t steady = LeadingItemsMatching(lastStamps_);
+  steadyLength_ = steadyFrames_ == 0 ? steady : std::min(steadyLength_, steady);
+  steadyFrames_ = steadyLength_ >= kMinLayerItems ? steadyFrames_ + 1 : 0;
+  lastStamps_.clear();
+  for (const engine::DrawItem& item : list_.items()) lastStamps_.push_back(item.stamp);
+  if (!layer_ && steadyFrames_ >= kSteadyFramesForLayer) BuildLayer(steadyLength_);
+}
+
+void WorldRenderer::BuildLayer(size_t count) {
+  const float scale = glyphs_.pixelScale();
+  const int width = static_cast<int>(std::lround(kCanvasWidth * scale));
+  const int height = static_cast<int>(std::lround(kCanvasHeight * scale));
+  layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                             height);
+  if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) {
+    DropLayer();
+    steadyFrames_ = 0;
+    return;
+  }
+  SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+  // A target texture is drawn unscaled; the canvas is laid on it at the window's pixel size.
+  SDL_RenderSetScale(renderer_, scale, scale);
+  const SDL_Rect whole{0, 0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
+  scratch_->clips.assign(1, whole);
+  SDL_RenderSetClipRect(renderer_, &whole);
+  const std::vector<engine::DrawItem>& items = list_.items();
+  for (size_t i = 0; i < count; ++i) DrawOne(items[i]);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  layerStamps_.assign(lastStamps_.begin(), lastStamps_.begin() + static_cast<long>(count));
+}
+
+void WorldRenderer::DropLayer() {
+  if (layer_) SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+  layerStamps_.clear();
 }
 
 void WorldRenderer::FillOpaque(const SDL_FRect& r) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Rect;
 struct SDL_FRect;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -23,12 +26,17 @@ class World;
 // (changed()). Otherwise, on the software renderer, only the list's changed rectangles are
 // drawn again: each is set as SDL's clip rectangle and every item touching it is drawn,
 // bottom first, so the pixels inside come out as a whole redraw would make them. What the
-// window last showed stays in its surface, which is the cache of every layer not drawn again
-// (walls, floors, boards); presentRects() then says which window pixels to send to the screen
-// (SDL_UpdateWindowSurfaceRects). An accelerated renderer's back buffer is not kept between
-// presents, and there a whole redraw is cheap: it always draws everything, the same way with
-// one clip rectangle, the canvas. A change of the target's size, a lost renderer or a caller's
-// asking (an exposed window) draws everything too.
+// window last showed stays in its surface; presentRects() then says which window pixels to send
+// to the screen (SDL_UpdateWindowSurfaceRects). An accelerated renderer's back buffer is not
+// kept between presents, and there a whole redraw is cheap: it always draws everything, the
+// same way with one clip rectangle, the canvas. A change of the target's size, a lost renderer
+// or a caller's asking (an exposed window) draws everything too.
+//
+// The steady layer. The items at the bottom of the list that stayed the same over several
+// drawn frames (a room's walls and floor, the runner's sky and hills, a board's background) are
+// drawn once into a texture at the target's pixel size and copied in their place: a changed
+// rectangle then costs one copy and the items above the layer. An item of the layer that
+// changes drops it (it is made again once the bottom is steady again), and so does a new size.
 //
 // Tied to one renderer and glyph cache, both outliving it; main thread only.
 class WorldRenderer {
@@ -55,11 +63,21 @@ class WorldRenderer {
   // After Render: the target's pixels it drew, for presenting only those; empty when it drew
   // the whole target.
   const std::vector<SDL_Rect>& presentRects() const { return presentRects_; }
+  // How many items at the list's bottom the steady layer holds (0: none).
+  size_t layerItems() const { return layer_ ? layerStamps_.size() : 0; }
   // Forgets what the target shows (a lost renderer): the next frame is drawn whole.
   void ReleaseTextures();
 
  private:
+  // Draws the list from item `from` on, inside `clip` (canvas pixels).
+  void DrawItems(size_t from, const SDL_Rect& clip);
   void DrawOne(const engine::DrawItem& item);
+  // How many items at the list's bottom have the stamps `stamps` begins with.
+  size_t LeadingItemsMatching(const std::vector<uint64_t>& stamps) const;
+  // Drops the layer when an item in it changed; makes one of the steady bottom items.
+  void KeepLayer();
+  void BuildLayer(size_t count);
+  void DropLayer();
   // Draws an opaque rectangle (canvas pixels) in the draw colour already set.
   void FillOpaque(const SDL_FRect& r);
   void DrawShape(const engine::DrawItem& item);
@@ -76,6 +94,15 @@ class WorldRenderer {
   int drawnWidth_ = -1;
   int drawnHeight_ = -1;
   std::vector<SDL_Rect> presentRects_;
+  // The steady layer: the bottom `layerStamps_.size()` items drawn once into a texture at the
+  // target's pixel size, copied in their place while they stay as they are.
+  static constexpr size_t kMinLayerItems = 3;
+  static constexpr int kSteadyFramesForLayer = 8;
+  SDL_Texture* layer_ = nullptr;
+  std::vector<uint64_t> layerStamps_;
+  std::vector<uint64_t> lastStamps_;
+  size_t steadyLength_ = 0;
+  int steadyFrames_ = 0;
   // Reused from frame to frame: the clip rectangles in force, DrawShape's outlines.
   struct Scratch;
   std::unique_ptr<Scratch> scratch_;

@@ -90,6 +90,62 @@ TEST_F(WorldRendererTest, APartialRedrawMatchesAWholeOne) {
   EXPECT_EQ(differing, 0) << "rows that differ";
 }
 
+// Once the bottom of the picture stays the same it is drawn from the steady layer; a changed
+// label above it, and then a moved sprite inside it, still come out as a whole redraw makes them.
+TEST_F(WorldRendererTest, TheSteadyLayerDrawsWhatAWholeRedrawDraws) {
+  World world({{"Labels", BuildLabels}});
+  world.StartGame();
+  const auto wholePicture = [&world] {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    SDL_RenderSetLogicalSize(r, 1080, 1920);
+    std::vector<Uint8> pixels;
+    {
+      GlyphCache glyphs(r);
+      WorldRenderer drawer(r, glyphs);
+      drawer.Draw(world);
+      drawer.Draw(world);
+      SDL_RenderPresent(r);
+      const auto* p = static_cast<const Uint8*>(s->pixels);
+      pixels.assign(p, p + s->pitch * 960);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+    return pixels;
+  };
+  const auto rowsDiffering = [this](const std::vector<Uint8>& expected) {
+    int differing = 0;
+    for (int y = 0; y < 960; ++y) {
+      differing += SDL_memcmp(static_cast<Uint8*>(picture_->pixels) + y * picture_->pitch,
+                              expected.data() + y * picture_->pitch, 540 * 4) != 0;
+    }
+    return differing;
+  };
+
+  GlyphCache glyphs(MakeRenderer(540, 960));
+  WorldRenderer drawer(renderer_, glyphs);
+  Text* top = world.Find("label5")->GetComponent<Text>();
+  for (int frame = 0; frame < 12; ++frame) {
+    top->text = "Coins: " + std::to_string(frame % 2);
+    drawer.Collect(world);
+    drawer.Render();
+  }
+  ASSERT_GT(drawer.layerItems(), 4u) << "the background and the pets at least";
+  top->text = "Coins: 77";
+  drawer.Collect(world);
+  drawer.Render();
+  SDL_RenderPresent(renderer_);
+  EXPECT_GT(drawer.layerItems(), 4u);
+  EXPECT_EQ(rowsDiffering(wholePicture()), 0);
+
+  world.Find("pet1")->transform().Translate({0.3f, 0.2f});
+  drawer.Collect(world);
+  drawer.Render();
+  SDL_RenderPresent(renderer_);
+  EXPECT_EQ(drawer.layerItems(), 0u) << "a moved sprite inside the layer drops it";
+  EXPECT_EQ(rowsDiffering(wholePicture()), 0);
+}
+
 // Sprites whose size changes every frame draw scaled instead of making a texture a frame.
 TEST_F(WorldRendererTest, AnimatedSizesDoNotMakeATextureEachFrame) {
   World world({{"One", [](World& w) {
