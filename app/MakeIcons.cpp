@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/sdl/PngFile.h"
 #include "platform/store/Files.h"
+#include "platform/store/Png.h"
 #include "platform/view/AppIcon.h"
 
 int main(int argc, char** argv) {
@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
     const std::string folder = out + "/" + std::string(text) + "x" + std::string(text);
     std::filesystem::create_directories(folder);
     const engine::IconImage icon = engine::DrawAppIcon(size);
-    if (!engine::WritePng(folder + "/" + name + ".png", icon.sizePx, icon.sizePx,
-                          icon.rgba.data())) {
+    if (!engine::Png::Write(folder + "/" + name + ".png", icon.sizePx, icon.sizePx,
+                            icon.rgba.data(), static_cast<size_t>(icon.sizePx) * 4)) {
       return 1;
     }
   }
