@@ -1,8 +1,6 @@
 // The scenario runner's input commands: they feed the same input state as the desktop's
 // events, then run frames, so scripts press, swipe and type through the real input path.
 
-#include <cmath>
-
 #include "app/ScenarioRunner.h"
 #include "platform/physics/Collider.h"
 #include "platform/view/Button.h"
@@ -77,7 +75,7 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Pointer(const ScriptComma
   const std::string& v = c.verb;
   const auto& a = c.args;
   if (v == "hold") {
-    Frames(static_cast<int>(std::ceil(*Script::ParseNumber(a[0]) / options_.fixedDelta - 1e-6)));
+    Frames(*Script::FrameCount(*Script::ParseNumber(a[0]), options_.fixedDelta));
     return std::nullopt;
   }
   if (v == "click") {

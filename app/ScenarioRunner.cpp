@@ -39,7 +39,8 @@ ScenarioRunner::~ScenarioRunner() {
 
 int ScenarioRunner::Run(const std::string& scriptText, const FinishHook& onFinish) {
   std::vector<ScriptCommand> commands;
-  if (std::optional<ScriptError> error = Script::Parse(scriptText, &commands)) {
+  if (std::optional<ScriptError> error =
+          Script::Parse(scriptText, &commands, options_.fixedDelta)) {
     err_ << "line " << error->line << ": " << error->message << "\n";
     return 1;
   }
@@ -124,8 +125,7 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Execute(const ScriptComma
   if (v == "expect") return Expect(c);
   if (auto failure = EnsureRunning(v)) return failure;
   if (v == "run") {
-    const double seconds = *Script::ParseNumber(a[0]);
-    Frames(static_cast<int>(std::ceil(seconds / options_.fixedDelta - 1e-6)));
+    Frames(*Script::FrameCount(*Script::ParseNumber(a[0]), options_.fixedDelta));
   } else if (v == "frames") {
     Frames(std::stoi(a[0]));
   } else if (v == "scene") {

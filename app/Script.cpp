@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "platform/services/LocalDateTime.h"
@@ -61,8 +62,22 @@ bool IsWhole(const std::string& text) {
   return true;
 }
 
+// The runner counts frames and objects in an int; a number past it is refused before anything
+// runs rather than thrown at mid-script.
+constexpr const char* kOutOfRange = "number out of range";
+
+bool FitsInt(const std::string& whole) {
+  int value = 0;
+  return std::from_chars(whole.data(), whole.data() + whole.size(), value).ec == std::errc();
+}
+
+// Coordinates and stored floats become floats.
+bool FitsFloat(const std::string& number) {
+  return std::fabs(*Script::ParseNumber(number)) <= std::numeric_limits<float>::max();
+}
+
 // Checks the arguments of one command; empty when they fit.
-std::string Check(const ScriptCommand& c) {
+std::string Check(const ScriptCommand& c, double frameStep) {
   const auto& a = c.args;
   const size_t n = a.size();
   auto need = [&](size_t count, const char* what) -> std::string {
@@ -79,16 +94,17 @@ std::string Check(const ScriptCommand& c) {
     if (n != 1 || !Script::ParseDuration(a[0])) {
       return "expected a duration like 5h, 30m, 90s or 2d, found " + Found(a);
     }
-    return "";
+    return *Script::ParseDuration(a[0]) <= Script::kMaxAdvanceSeconds ? "" : kOutOfRange;
   }
   if (v == "run") {
     if (n != 1 || !Script::ParseNumber(a[0]) || *Script::ParseNumber(a[0]) < 0) {
       return "expected seconds of game time like 2.5, found " + Found(a);
     }
-    return "";
+    return Script::FrameCount(*Script::ParseNumber(a[0]), frameStep) ? "" : kOutOfRange;
   }
   if (v == "frames") {
-    return n == 1 && IsWhole(a[0]) ? "" : "expected a whole number of frames, found " + Found(a);
+    if (n != 1 || !IsWhole(a[0])) return "expected a whole number of frames, found " + Found(a);
+    return FitsInt(a[0]) ? "" : kOutOfRange;
   }
   if (v == "scene") return need(1, "a scene name");
   if (v == "pref") {
@@ -105,7 +121,7 @@ std::string Check(const ScriptCommand& c) {
     if (a[1] == "float" && !Script::ParseNumber(a[2])) {
       return "expected a number value, found \"" + a[2] + "\"";
     }
-    return "";
+    return a[1] != "float" || FitsFloat(a[2]) ? "" : kOutOfRange;
   }
   if (v == "delpref") return need(1, "a key");
   if (v == "pause" || v == "quit" || v == "restart" || v == "blur") {
@@ -121,7 +137,8 @@ std::string Check(const ScriptCommand& c) {
     if (what == "pref" || what == "text")
       return need(3, ("expect " + what + " NAME VALUE").c_str());
     if (what == "count") {
-      return n == 3 && IsWhole(a[2]) ? "" : "expected expect count TAG N, found " + Found(a);
+      if (n != 3 || !IsWhole(a[2])) return "expected expect count TAG N, found " + Found(a);
+      return FitsInt(a[2]) ? "" : kOutOfRange;
     }
     return "expected scene|pref|nopref|log|shown|hidden|count|text, found \"" + what + "\"";
   }
@@ -133,14 +150,17 @@ std::string Check(const ScriptCommand& c) {
   }
   if (v == "tap") {
     if (n == 1) return "";
-    if (n == 2 && Script::ParseNumber(a[0]) && Script::ParseNumber(a[1])) return "";
+    if (n == 2 && Script::ParseNumber(a[0]) && Script::ParseNumber(a[1])) {
+      return FitsFloat(a[0]) && FitsFloat(a[1]) ? "" : kOutOfRange;
+    }
     return "expected tap NAME or tap X Y, found " + Found(a);
   }
   if (v == "press" || v == "release" || v == "rightclick" || v == "click") {
     return need(1, "an object name");
   }
   if (v == "hold") {
-    return n == 1 && Script::ParseNumber(a[0]) ? "" : "expected seconds to hold, found " + Found(a);
+    if (n != 1 || !Script::ParseNumber(a[0])) return "expected seconds to hold, found " + Found(a);
+    return Script::FrameCount(*Script::ParseNumber(a[0]), frameStep) ? "" : kOutOfRange;
   }
   if (v == "swipe") {
     if (n == 2 && (a[1] == "left" || a[1] == "right" || a[1] == "up" || a[1] == "down")) return "";
@@ -153,7 +173,8 @@ std::string Check(const ScriptCommand& c) {
 
 }  // namespace
 
-std::optional<ScriptError> Script::Parse(const std::string& text, std::vector<ScriptCommand>* out) {
+std::optional<ScriptError> Script::Parse(const std::string& text, std::vector<ScriptCommand>* out,
+                                         double frameStep) {
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -164,7 +185,7 @@ std::optional<ScriptError> Script::Parse(const std::string& text, std::vector<Sc
     if (auto error = Tokenize(line, number, &words)) return error;
     if (words.empty()) continue;
     ScriptCommand command{number, words[0], {words.begin() + 1, words.end()}};
-    if (std::string problem = Check(command); !problem.empty()) {
+    if (std::string problem = Check(command, frameStep); !problem.empty()) {
       return ScriptError{number, problem};
     }
     out->push_back(std::move(command));
@@ -179,6 +200,13 @@ std::optional<double> Script::ParseNumber(const std::string& text) {
     return std::nullopt;
   }
   return value;
+}
+
+std::optional<int> Script::FrameCount(double seconds, double frameStep) {
+  // The small allowance keeps 2.5 s at a 1/60 step from rounding up to an extra frame.
+  const double frames = std::ceil(seconds / frameStep - 1e-6);
+  if (!(frames <= std::numeric_limits<int>::max())) return std::nullopt;
+  return frames < 0.0 ? 0 : static_cast<int>(frames);
 }
 
 std::optional<double> Script::ParseDuration(const std::string& text) {

@@ -36,6 +36,14 @@ TEST(Script, RejectsMalformedLinesWithTheirNumber) {
       {"swipe Board sideways", "expected swipe NAME left|right|up|down"},
       {"type \"unclosed", "expected a closing double quote"},
       {"dump everything", "expected dump prefs|scene|log|services"},
+      // Numbers the runner would count past an int or turn into an infinite float.
+      {"frames 99999999999", "number out of range"},
+      {"expect count Pet 99999999999", "number out of range"},
+      {"run 99999999999", "number out of range"},
+      {"hold 1e300", "number out of range"},
+      {"advance 99999999999999d", "number out of range"},
+      {"tap 1e300 0", "number out of range"},
+      {"pref k float 1e300", "number out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -45,6 +53,17 @@ TEST(Script, RejectsMalformedLinesWithTheirNumber) {
     EXPECT_EQ(error->line, 2);
     EXPECT_NE(error->message.find(c.message), std::string::npos) << error->message;
   }
+}
+
+TEST(Script, TheLargestCountsStillParse) {
+  std::vector<ScriptCommand> commands;
+  EXPECT_FALSE(
+      Script::Parse("frames 2147483647\nexpect count Pet 2147483647\nadvance 3650000d\n"
+                    "run 35791394\nhold -5\n",
+                    &commands));
+  EXPECT_EQ(Script::FrameCount(2.5, 1.0 / 60.0), 150);
+  EXPECT_EQ(Script::FrameCount(35791394.0, 1.0 / 60.0), 2147483640);
+  EXPECT_FALSE(Script::FrameCount(1.0, 1e-10));
 }
 
 TEST(Script, DurationsInEveryUnit) {
