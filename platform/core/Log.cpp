@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -26,11 +28,13 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (s.lines.size() >= kMemoryLines) {
     s.lines.erase(s.lines.begin(), s.lines.begin() + kMemoryLines / 2);
   }
-  s.lines.push_back({level, std::string(text)});
+  // Lines quote names and bytes from damaged files: the log itself stays UTF-8.
+  s.lines.push_back({level, Utf8Escape(text)});
+  const std::string& line = s.lines.back().text;
   if (s.echo) {
     std::fprintf(stderr, "%s %.*s\n",
-                 level == LogLevel::Error ? "error:" : "info:", static_cast<int>(text.size()),
-                 text.data());
+                 level == LogLevel::Error ? "error:" : "info:", static_cast<int>(line.size()),
+                 line.data());
   }
   if (s.sink) s.sink->Write(s.lines.back());
 }

@@ -20,9 +20,10 @@ class LogSink {
   virtual void Write(const LogLine& line) = 0;
 };
 
-// The game's log: plain one-line entries at two levels. Every line is kept in memory (the
-// oldest half dropped past kMemoryLines) so tests and `dump log` can read it, echoed to standard
-// error unless silenced, and handed to the installed sinks. Main thread only.
+// The game's log: plain one-line entries at two levels, bytes that are not valid UTF-8 written
+// as \xNN. Every line is kept in memory (the oldest half dropped past kMemoryLines) so tests
+// and `dump log` can read it, echoed to standard error unless silenced, and handed to the
+// installed sinks. Main thread only.
 class Log {
  public:
   static constexpr size_t kMemoryLines = 20000;

@@ -1,4 +1,4 @@
-#include "platform/view/Utf8.h"
+#include "platform/core/Utf8.h"
 
 #include <cstdint>
 
@@ -72,6 +72,25 @@ std::string_view Utf8Prefix(std::string_view text, size_t maxCharacters) {
     i += n ? n : 1;
   }
   return text.substr(0, i);
+}
+
+std::string Utf8Escape(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = ValidSequence(text, i);
+    if (n > 0) {
+      out.append(text.substr(i, n));
+    } else {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+    i += n ? n : 1;
+  }
+  return out;
 }
 
 void Utf8PopBack(std::string& text) {

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// UTF-8 text as the text fields handle it: a character is one code point.
+// UTF-8 text as the text fields and the log handle it: a character is one code point.
 
 // Number of characters; a stray byte counts as one.
 size_t Utf8Length(std::string_view text);
@@ -17,5 +17,8 @@ std::string Utf8Clean(std::string_view text);
 std::string_view Utf8Prefix(std::string_view text, size_t maxCharacters);
 // Removes the last character of valid text; nothing when empty.
 void Utf8PopBack(std::string& text);
+// `text` with each byte that is not part of valid UTF-8 written as \xNN, so a line quoting a
+// damaged file stays readable text.
+std::string Utf8Escape(std::string_view text);
 
 }  // namespace engine

@@ -2,19 +2,27 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "platform/store/Files.h"
 
 namespace engine {
 
+std::string LogFile::OlderPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + ".1";
+  return path.substr(0, dot) + ".1" + path.substr(dot);
+}
+
 LogFile::LogFile(std::string path) : path_(std::move(path)) {
   Reopen();
   if (!file_) {
     Log::Error("log file: could not open \"" + path_ + "\" (" + std::strerror(errno) +
                "); the log is kept in memory only");
+    return;
   }
+  if (size_ > kMaxBytes) MoveAside();
 }
 
 LogFile::~LogFile() {
@@ -38,24 +46,23 @@ void LogFile::Write(const LogLine& line) {
     if (c == '\n' || c == '\r') c = ' ';
   }
   text += '\n';
-  if (std::fwrite(text.data(), 1, text.size(), file_) == text.size()) {
+  if (size_ > 0 && size_ + static_cast<int64_t>(text.size()) > kMaxBytes) MoveAside();
+  if (file_ && std::fwrite(text.data(), 1, text.size(), file_) == text.size()) {
     size_ += static_cast<int64_t>(text.size());
   }
-  std::fflush(file_);
-  if (size_ > kMaxBytes) DropOlderHalf();
+  if (file_) std::fflush(file_);
   busy_ = false;
 }
 
-void LogFile::DropOlderHalf() {
-  std::optional<std::string> bytes = Files::ReadAll(path_);
-  if (bytes) {
-    size_t cut = bytes->size() / 2;
-    const size_t lineEnd = bytes->find('\n', cut);
-    cut = lineEnd == std::string::npos ? bytes->size() : lineEnd + 1;
-    Files::WriteWhole(path_, std::string_view(*bytes).substr(cut));
-  }
-  // The rename replaced the file under the open handle: append to the new one from now on.
+void LogFile::MoveAside() {
+  // When the move fails (the older file cannot be replaced) the lines go on into this file:
+  // a long log is better than a lost one.
+  if (!Files::MoveAside(path_, OlderPath(path_))) return;
   Reopen();
+  if (!file_) {
+    Log::Error("log file: could not start a fresh \"" + path_ + "\" (" + std::strerror(errno) +
+               "); the log is kept in memory only");
+  }
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "platform/view/InputField.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/view/UiRaycaster.h"
-#include "platform/view/Utf8.h"
 
 namespace engine {
 namespace {
