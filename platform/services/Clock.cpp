@@ -23,6 +23,24 @@ LocalDateTime RealClock::Now() const {
       local.tm_sec > 59 ? 59 : local.tm_sec, static_cast<int>(now.tv_nsec / 1'000'000)};
 }
 
+std::optional<LocalDateTime> LocalToUtc(const LocalDateTime& local) {
+  tzset();
+  std::tm fields{};
+  fields.tm_year = local.year - 1900;
+  fields.tm_mon = local.month - 1;
+  fields.tm_mday = local.day;
+  fields.tm_hour = local.hour;
+  fields.tm_min = local.minute;
+  fields.tm_sec = local.second;
+  // Whether daylight saving is in force then is for the zone's rules to say.
+  fields.tm_isdst = -1;
+  const std::time_t moment = std::mktime(&fields);
+  std::tm utc{};
+  if (moment == static_cast<std::time_t>(-1) || !gmtime_r(&moment, &utc)) return std::nullopt;
+  return LocalDateTime{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,      utc.tm_hour,
+                       utc.tm_min,         utc.tm_sec,     local.millisecond};
+}
+
 LocalDateTime Clock::Now() { return gSource->Now(); }
 
 void Clock::Install(ClockSource* source) { gSource = source ? source : &gRealClock; }

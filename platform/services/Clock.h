@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/services/LocalDateTime.h"
 
 namespace engine {
@@ -32,6 +34,11 @@ class ManualClock : public ClockSource {
  private:
   LocalDateTime now_{2026, 1, 1, 0, 0, 0, 0};
 };
+
+// The same moment in UTC, for a program that reads times in a zone of its own: `local` is read
+// on the device's wall clock (the TZ environment, daylight saving as the C library knows it).
+// Empty when the C library cannot place it.
+std::optional<LocalDateTime> LocalToUtc(const LocalDateTime& local);
 
 // The game's local clock. Reads the installed source; main thread only.
 class Clock {

@@ -2,11 +2,44 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/ChildProcess.h"
+#include "platform/services/Clock.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kUnitPrefix = "petgame-reminder-";
+
+// The service manager replaces $VAR, ${VAR} and $$ in a service's command line when it starts
+// it, and "$$" is its literal dollar. Its "%" specifiers are resolved only when a unit file is
+// loaded, never in a command handed over as a transient unit's argv, so "%" goes as it is.
+std::string ForCommandLine(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '$') out += '$';
+    out += c;
+  }
+  return out;
+}
+
+// notify-send's body is markup: a name with "<b>" or "&" is shown as typed, not read as a tag.
+std::string AsMarkupText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// Without a zone systemd would read the time in its own zone, which need not be the game's.
+std::string CalendarTime(const LocalDateTime& local) {
+  const std::optional<LocalDateTime> utc = LocalToUtc(local);
+  return utc ? utc->Format() + " UTC" : local.Format();
+}
 
 }  // namespace
 
@@ -33,16 +66,16 @@ std::vector<std::string> DesktopNotifications::ScheduleCommand(int id, const Not
       "--unit=" + UnitName(id),
       // A finished or failed reminder is unloaded, so its name is free for a later run.
       "--collect",
-      "--on-calendar=" + n.fireTime.Format(),
+      "--on-calendar=" + CalendarTime(n.fireTime),
       "--timer-property=AccuracySec=1s",
       "notify-send",
   };
   const std::string& icon = n.smallIcon.empty() ? n.largeIcon : n.smallIcon;
-  if (!icon.empty()) argv.push_back("--icon=" + icon);
+  if (!icon.empty()) argv.push_back("--icon=" + ForCommandLine(icon));
   argv.push_back("--");
   // A desktop notification needs a summary line: a pet without a name still gets one.
-  argv.push_back(n.title.empty() ? kUntitledSummary : n.title);
-  argv.push_back(n.text);
+  argv.push_back(ForCommandLine(n.title.empty() ? kUntitledSummary : n.title));
+  argv.push_back(ForCommandLine(AsMarkupText(n.text)));
   return argv;
 }
 

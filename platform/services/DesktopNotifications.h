@@ -26,7 +26,8 @@ struct DesktopCommands {
 // The desktop's notification service: records like RecordingNotifications (ids, status and the
 // call log come from that record) and also hands each reminder to the user's systemd as a
 // one-shot timer that runs notify-send at the fire time, so it shows even after the game has
-// quit. The timer names an absolute calendar time, so a suspended laptop does not push it back.
+// quit. The timer names an absolute calendar time, so a suspended laptop does not push it back,
+// in UTC, since the user's systemd need not keep the game's time zone.
 //
 // Needs systemd-run, systemctl and notify-send on PATH and a reachable user systemd; that is
 // found out once, at the first call that needs it. Without them it only records, after one
@@ -47,7 +48,9 @@ class DesktopNotifications : public RecordingNotifications {
   static std::string UnitName(int id);
   // systemd-run ... notify-send -- TITLE TEXT: the title and text are single argv entries,
   // whatever quotes, `$(...)` or `;` they hold, and "--" keeps a title that starts with '-'
-  // from being read as an option.
+  // from being read as an option. The service manager expands `$` in a unit's command line,
+  // so each `$` goes as `$$`; the text is markup to notify-send, so its <, > and & go as
+  // entities. What the desktop shows is the title and text as they were.
   static std::vector<std::string> ScheduleCommand(int id, const Notification& n);
   static std::vector<std::string> StopCommand(int id);
   // Stops every reminder timer of the game, those left by earlier runs included.

@@ -11,6 +11,7 @@
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/ServiceCallLog.h"
 #include "shell/Notification.h"
+#include "tests/platform/services/TimeZone.h"
 #include "tests/shell/ExtrasFixture.h"
 
 namespace {
@@ -190,8 +191,11 @@ TEST_F(NotificationTest, OneComponentLivesSoEachQuitSchedulesOnce) {
 }
 
 // The desktop game's service, with a system that only writes down the commands it is given.
+// The player's zone is Tokyo while the user's systemd keeps UTC: the timer is five hours after
+// the quit all the same.
 TEST_F(NotificationTest, OnTheDesktopTheReminderIsLeftAsOneTimerFiveHoursOn) {
   using Argv = std::vector<std::string>;
+  engine::testing::TimeZone tokyo("JST-9");
   std::vector<Argv> ran;
   engine::DesktopNotifications desktop(engine::DesktopCommands{
       [](std::string_view) { return true; },
@@ -216,7 +220,8 @@ TEST_F(NotificationTest, OnTheDesktopTheReminderIsLeftAsOneTimerFiveHoursOn) {
   const Argv& last = ran.back();
   EXPECT_EQ(last, engine::DesktopNotifications::ScheduleCommand(
                       1, Notification::Reminder("Mimi", quitAt)));
-  EXPECT_NE(std::find(last.begin(), last.end(), "--on-calendar=2026-12-23 03:30:00"), last.end());
+  EXPECT_NE(std::find(last.begin(), last.end(), "--on-calendar=2026-12-22 18:30:00 UTC"),
+            last.end());
   EXPECT_EQ(Argv(last.end() - 2, last.end()), (Argv{"Mimi", "Mimi precisa da sua atenção."}));
   for (const Argv& argv : ran) {
     if (argv[0] == "systemd-run") {

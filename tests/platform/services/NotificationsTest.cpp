@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/ServiceCallLog.h"
 #include "platform/services/Services.h"
+#include "tests/platform/services/TimeZone.h"
 
 namespace engine {
 namespace {
@@ -138,20 +143,33 @@ TEST_F(NotificationsTest, StatusFollowsTheClockAndWithdrawals) {
   EXPECT_TRUE(service.scheduled().empty());
 }
 
+// Each title and text is one argument as it stands, but for what systemd and notify-send would
+// read in it: systemd's `$` expansion and the body's markup.
 TEST_F(NotificationsTest, DesktopCommandKeepsTitleAndTextAsSingleArguments) {
-  const char* hostile[][2] = {
-      {"Mimi \"the cat\"", "it's $(rm -rf ~); echo `id` > /tmp/x"},
-      {"-u critical", "--help"},
-      {"", " precisa da sua atenção."},
-      {"a'b\"c\\d", "line one\nline two; $HOME && true | cat"},
+  testing::TimeZone utc("UTC0");
+  struct Case {
+    const char* title;
+    const char* text;
+    const char* sentTitle;
+    const char* sentText;
   };
-  for (const auto& [title, text] : hostile) {
-    SCOPED_TRACE(title);
-    Notification n{title, text, *LocalDateTime::Parse("2026-12-23 03:30:00"), "", ""};
+  const Case hostile[] = {
+      {"Mimi \"the cat\"", "it's $(rm -rf ~); echo `id` > /tmp/x", "Mimi \"the cat\"",
+       "it's $$(rm -rf ~); echo `id` &gt; /tmp/x"},
+      {"-u critical", "--help", "-u critical", "--help"},
+      {"", " precisa da sua atenção.", "My Little Pet", " precisa da sua atenção."},
+      {"a'b\"c\\d", "line one\nline two; $HOME && true | cat", "a'b\"c\\d",
+       "line one\nline two; $$HOME &amp;&amp; true | cat"},
+      {"$HOME ${USER} $$ 100% <b>&", "<i>%n</i>", "$$HOME $${USER} $$$$ 100% <b>&",
+       "&lt;i&gt;%n&lt;/i&gt;"},
+  };
+  for (const Case& c : hostile) {
+    SCOPED_TRACE(c.title);
+    Notification n{c.title, c.text, *LocalDateTime::Parse("2026-12-23 03:30:00"), "", ""};
     EXPECT_EQ(DesktopNotifications::ScheduleCommand(7, n),
               (Argv{"systemd-run", "--user", "--unit=petgame-reminder-7", "--collect",
-                    "--on-calendar=2026-12-23 03:30:00", "--timer-property=AccuracySec=1s",
-                    "notify-send", "--", *title ? title : "My Little Pet", text}));
+                    "--on-calendar=2026-12-23 03:30:00 UTC", "--timer-property=AccuracySec=1s",
+                    "notify-send", "--", c.sentTitle, c.sentText}));
   }
   Notification withIcon{"Mimi", "hi", *LocalDateTime::Parse("2026-12-23 03:30:00"), "pet", ""};
   const Argv argv = DesktopNotifications::ScheduleCommand(1, withIcon);
@@ -184,6 +202,72 @@ struct FakeSystem {
     return heads;
   }
 };
+
+// systemd reads a calendar time in its own zone, which need not be the game's: the game's local
+// fire time goes as the same moment in UTC.
+TEST_F(NotificationsTest, TheFireTimeGoesToSystemdAsTheSameMomentInUtc) {
+  struct Case {
+    const char* zone;
+    const char* fire;
+    const char* calendar;
+  };
+  for (const Case& c :
+       {Case{"UTC0", "2026-12-23 03:30:00", "2026-12-23 03:30:00 UTC"},
+        Case{"JST-9", "2026-12-23 03:30:00", "2026-12-22 18:30:00 UTC"},
+        Case{"CET-1CEST,M3.5.0,M10.5.0/3", "2026-12-23 03:30:00", "2026-12-23 02:30:00 UTC"},
+        Case{"CET-1CEST,M3.5.0,M10.5.0/3", "2026-07-01 12:00:00", "2026-07-01 10:00:00 UTC"},
+        Case{"EST5EDT,M3.2.0,M11.1.0", "2026-12-31 22:00:00", "2027-01-01 03:00:00 UTC"}}) {
+    SCOPED_TRACE(std::string(c.zone) + " " + c.fire);
+    testing::TimeZone zone(c.zone);
+    Notification n{"Mimi", "hi", *LocalDateTime::Parse(c.fire), "", ""};
+    const Argv argv = DesktopNotifications::ScheduleCommand(1, n);
+    EXPECT_EQ(argv[4], std::string("--on-calendar=") + c.calendar);
+  }
+}
+
+// The real command path, with a systemd-run of our own first on PATH that writes down the
+// arguments it was given, one to a NUL.
+TEST_F(NotificationsTest, AFakeSystemdRunOnPathReceivesTheEscapedName) {
+  testing::TimeZone utc("UTC0");
+  char pattern[] = "/tmp/fake-systemd-XXXXXX";
+  ASSERT_TRUE(::mkdtemp(pattern));
+  const std::string bin = pattern;
+  auto tool = [&](const char* name, const std::string& body) {
+    const std::string path = bin + "/" + name;
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fputs(("#!/bin/sh\n" + body + "\n").c_str(), f);
+    std::fclose(f);
+    ::chmod(path.c_str(), 0755);
+  };
+  tool("systemd-run", "printf '%s\\000' \"$@\" > \"" + bin + "/argv\"");
+  tool("systemctl", "exit 0");
+  tool("notify-send", "exit 0");
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", bin.c_str(), 1);
+  {
+    DesktopNotifications service;
+    service.Send(Reminder("$HOME ${USER} $$ 50% <b>&amp;"), "channel_id");
+  }
+  ::setenv("PATH", oldPath.c_str(), 1);
+
+  std::FILE* f = std::fopen((bin + "/argv").c_str(), "rb");
+  ASSERT_TRUE(f);
+  std::string recorded;
+  for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) recorded += static_cast<char>(c);
+  std::fclose(f);
+  Argv argv;
+  for (size_t at = 0, end; (end = recorded.find('\0', at)) != std::string::npos; at = end + 1) {
+    argv.push_back(recorded.substr(at, end - at));
+  }
+  std::filesystem::remove_all(bin);
+  ASSERT_GE(argv.size(), 3u);
+  EXPECT_EQ(argv[3], "--on-calendar=2026-12-23 03:30:00 UTC");
+  EXPECT_EQ(Argv(argv.end() - 2, argv.end()),
+            (Argv{"$$HOME $${USER} $$$$ 50% <b>&amp;",
+                  "$$HOME $${USER} $$$$ 50% &lt;b&gt;&amp;amp; precisa da sua atenção."}));
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
 
 TEST_F(NotificationsTest, DesktopSchedulesStopsAndWithdrawsItsTimers) {
   FakeSystem system;
