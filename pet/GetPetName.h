@@ -12,6 +12,9 @@
 class GetPetName : public engine::Behaviour<GetPetName> {
  public:
   static inline engine::Handle<GetPetName> instance;
+  // The longest name the field takes, in letters; the status panel shows no more of a name,
+  // whatever the store holds.
+  static constexpr int kNameLetters = 12;
 
   engine::Handle<engine::InputField> petNameInput;
   // The confirmed name; empty until the player confirms one.

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "pet/GetPetName.h"
+#include "platform/core/Utf8.h"
+
 namespace {
 // The weight shown grows with the pet for its first fortnight.
 constexpr int kAgeWeightCapDays = 15;
@@ -39,5 +42,7 @@ void PetUIController::UpdateWeigth(float weigth, int age, const std::string& /*h
   std::snprintf(line, sizeof line, "Age: %dd(s)", age);
   Show(ageText, line);
   Show(healthText, "Health: ");
-  Show(nameText, "Name: ", name);
+  // A name from a damaged or edited store can be any length: the line shows what the name
+  // field could have taken.
+  Show(nameText, "Name: ", engine::Utf8Prefix(name, GetPetName::kNameLetters));
 }

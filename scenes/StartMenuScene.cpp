@@ -55,7 +55,6 @@ constexpr Vec2 kCardAt{540.0f, 1530.0f};
 constexpr Vec2 kCardSize{980.0f, 720.0f};
 
 // The most letters a name may have: as many as the status card's name line holds.
-constexpr int kNameLetters = 12;
 
 void AddLandscape(engine::World& w) {
   engine::SpriteRenderer& day =
@@ -103,10 +102,11 @@ void AddAdoptionCard(engine::World& w, SceneObject& canvas) {
                                  .gameObject();
   auto* field = fieldObject.AddComponent<engine::InputField>();
   field->placeholder = "Type a name";
-  field->characterLimit = kNameLetters;
+  field->characterLimit = GetPetName::kNameLetters;
   // The limit is shown under the field, so that a longer name is not cut short unannounced.
-  ui::AddLabel(w, card, "nameLimit", "Up to " + std::to_string(kNameLetters) + " letters",
-               {0.0f, -60.0f}, {820.0f, 60.0f}, 36.0f, kHint);
+  ui::AddLabel(w, card, "nameLimit",
+               "Up to " + std::to_string(GetPetName::kNameLetters) + " letters", {0.0f, -60.0f},
+               {820.0f, 60.0f}, 36.0f, kHint);
   auto* names = w.CreateObject("GetPetName").AddComponent<GetPetName>();
   names->petNameInput = field->self();
   field->onEndEdit.AddConfigured([names = names->self()](const std::string& name) {

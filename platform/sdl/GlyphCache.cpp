@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/sdl/BlankBorder.h"
 
 namespace engine {
@@ -178,6 +179,7 @@ void GlyphCache::EvictPastBudget() {
 const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeight, bool bold,
                                            TextAlignment alignment, float wrapWidth) {
   if (text.empty() || !(lineHeight > 0.0f)) return nullptr;
+  text = Utf8Prefix(text, kMaxLabelCharacters);
   const Face face = bold ? Face::Bold : Face::Regular;
   TTF_Font* font = OpenFace(face);
   if (!font) return nullptr;

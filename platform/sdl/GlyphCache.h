@@ -40,6 +40,9 @@ class GlyphCache : public PictureSource {
  public:
   static constexpr size_t kDefaultBudgetBytes = size_t{16} << 20;
   static constexpr int kEmojiStrikePx = 109;
+  // Laying out a wrapped label costs the square of its length: a label shows at most this
+  // many characters, more than a screen holds, so a text of any length stays cheap.
+  static constexpr size_t kMaxLabelCharacters = 4096;
 
   // Its width and height are the texture's pixels; its serial is unique per texture ever made,
   // so two frames' pictures are told apart when an address is reused.
@@ -62,8 +65,8 @@ class GlyphCache : public PictureSource {
   // and, when wrapWidth (canvas pixels) is > 0, at word boundaries to fit it; lines aligned
   // within the block. The texture holds the ink only: its blank border is cropped keeping the
   // vertical centre and, when wrapped, the edge or centre `alignment` anchors the lines to, so
-  // a caller placing it by that anchor draws the same pixels. nullptr for empty text or a
-  // missing face.
+  // a caller placing it by that anchor draws the same pixels. Text past kMaxLabelCharacters is
+  // left out. nullptr for empty text or a missing face.
   const Glyph* Label(std::string_view text, float lineHeight, bool bold, TextAlignment alignment,
                      float wrapWidth) override;
   // One emoji at the strike's size, for drawing scaled; nullptr when it cannot be drawn.

@@ -89,6 +89,36 @@ TEST_F(StatusDisplay, TextLinesShowWeightGrownByAgeUpToAFortnight) {
   EXPECT_EQ(TextOf("nameText"), "Name: Rex");
 }
 
+// A store can hold a name longer than the name field takes (an old save, an edited file): the
+// panel shows as many letters as the field would have taken, and the pet keeps its name.
+TEST_F(StatusDisplay, ANameIsShownCutToTheNameFieldsLimit) {
+  Build(false);
+  struct Case {
+    std::string name;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Rex", "Name: Rex"},
+      {"Bartholomew!", "Name: Bartholomew!"},
+      {std::string(200000, 'x'), "Name: " + std::string(12, 'x')},
+      {"Conceição Açaí 🐶", "Name: Conceição Aç"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Panel().UpdateWeigth(2.0f, 1, "Boa", c.name);
+    EXPECT_EQ(TextOf("nameText"), c.shown);
+  }
+}
+
+TEST_F(StatusDisplay, AStoredNameTooLongIsShownCutAndKeptWhole) {
+  const std::string stored(100000, 'y');
+  engine::Prefs::SetString("_name", stored);
+  Build(true);
+  Frame();
+  EXPECT_EQ(TextOf("nameText"), "Name: " + std::string(12, 'y'));
+  EXPECT_EQ(PetController::instance->_name, stored);
+}
+
 TEST_F(StatusDisplay, CoinsShowAfterASpace) {
   Build(false);
   MoneyUIController::instance->UpdateMoney(250);
