@@ -13,6 +13,7 @@
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/Services.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/Files.h"
 #include "platform/store/LogFile.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/store/Settings.h"
@@ -59,6 +60,11 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
     engine::DataFolder::SetCurrent(folder);
     p.logFile = std::make_unique<engine::LogFile>(folder + kLogFileName);
     engine::Log::SetSink(p.logFile.get());
+    // With the folder's lock held no other copy is mid-write: what a killed write left is stale.
+    if (const int removed = engine::Files::RemoveLeftoverTemporaries(folder); removed > 0) {
+      engine::Log::Info("data folder: removed " + std::to_string(removed) +
+                        " unfinished temporary file(s) of an earlier run");
+    }
     p.store = engine::PreferencesStore::Open(folder + kStoreFileName);
   } else if (access == engine::DataFolder::Access::ReadOnly) {
     p.dataFolder = folder;

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -15,6 +18,15 @@ namespace engine {
 namespace {
 
 constexpr mode_t kNewFileMode = 0644;
+// WriteWhole's temporary beside its target: "." + the target's name + this + six characters.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kTemporaryRandomLength = 6;
+
+bool IsTemporaryName(std::string_view name) {
+  const size_t tail = kTemporaryMark.size() + kTemporaryRandomLength;
+  return name.size() > tail + 1 && name.front() == '.' &&
+         name.substr(name.size() - tail, kTemporaryMark.size()) == kTemporaryMark;
+}
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -94,7 +106,8 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
 
 bool Files::WriteWhole(const std::string& path, std::string_view bytes, std::string* whyNot) {
   const std::string folder = FolderOf(path);
-  std::string temp = folder + "/." + NameOf(path) + ".tmp-XXXXXX";
+  std::string temp = folder + "/." + NameOf(path) + std::string(kTemporaryMark) +
+                     std::string(kTemporaryRandomLength, 'X');
   std::vector<char> pattern(temp.begin(), temp.end());
   pattern.push_back('\0');
   const int fd = ::mkstemp(pattern.data());
@@ -121,6 +134,17 @@ bool Files::WriteWhole(const std::string& path, std::string_view bytes, std::str
   }
   SyncFolder(folder);
   return true;
+}
+
+int Files::RemoveLeftoverTemporaries(const std::string& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsTemporaryName(name) || !entry.is_regular_file(error)) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool Files::MoveAside(const std::string& from, const std::string& to, std::string* whyNot) {

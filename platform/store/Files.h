@@ -25,6 +25,11 @@ class Files {
   static bool WriteWhole(const std::string& path, std::string_view bytes,
                          std::string* whyNot = nullptr);
 
+  // Removes the temporary files that writes killed half way left in `folder` (those of
+  // WriteWhole, ".NAME.tmp-XXXXXX") and gives how many went. Only for a folder whose lock this
+  // process holds, where no write of another copy can be under way.
+  static int RemoveLeftoverTemporaries(const std::string& folder);
+
   // Renames `from` to `to`, replacing a file already at `to`. On failure returns false and,
   // when `whyNot` is given, says why there; nothing is logged (the caller knows the context).
   static bool MoveAside(const std::string& from, const std::string& to,

@@ -89,4 +89,29 @@ TEST(GameApp, TellsGameCodeWhichDataFolderItUses) {
   std::filesystem::remove_all(folder);
 }
 
+// A write killed half way leaves its temporary file beside the save; the next start, holding
+// the folder's lock, removes those and nothing else.
+TEST(GameApp, AStartRemovesWhatKilledWritesLeftAndOnlyThat) {
+  char pattern[] = "/tmp/petgame-leftovers-XXXXXX";
+  ASSERT_TRUE(::mkdtemp(pattern));
+  const std::filesystem::path folder = pattern;
+  const char* stale[] = {".newsave.json.tmp-a1B2c3", ".settings.json.tmp-ZZZZZZ"};
+  const char* kept[] = {"newsave.json", ".newsave.json.tmp-", "notes.tmp-123456",
+                        ".newsave.json.tmp-abc"};
+  for (const char* name : stale) std::ofstream(folder / name) << "{\"serializ";
+  for (const char* name : kept) std::ofstream(folder / name) << "{}";
+  std::filesystem::create_directory(folder / ".box.tmp-folder");
+  engine::Log::SetEcho(false);
+  engine::Log::Clear();
+  { GameApp app({.dataDir = folder.string(), .headless = true}, DemoScenes()); }
+  for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(folder / ".box.tmp-folder"));
+  EXPECT_TRUE(
+      engine::Log::Contains("removed 2 unfinished temporary file(s)", engine::LogLevel::Info));
+  EXPECT_EQ(engine::Log::ErrorCount(), 0);
+  engine::Log::SetEcho(true);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
