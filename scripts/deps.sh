@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build, run and test, when any is missing.
+# Installs the Debian 12 packages the game needs to build, run and test, when any is missing;
+# packages named as arguments are wanted as well (scripts that need more than the game does).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fonts-noto-color-emoji fonts-dejavu-core libnotify-bin clang-format
   desktop-file-utils appstream
+  "$@"
 )
 
 missing=()
