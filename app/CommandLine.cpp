@@ -17,6 +17,8 @@ const char* CommandLine::Usage() {
          "  --screenshot FILE.png draw the script's last frame to a PNG, without a display\n"
          "  --dt S                fixed frame step of scripted runs in seconds (default 1/60)\n"
          "  --sound               play the script in real time through the audio device\n"
+         "  --ledger FILE         append what the player owns at each frame that changes it\n"
+         "                        (the kill trial's record)\n"
          "  --version             print the game's name and version\n"
          "  -h, --help            print this help\n";
 }
@@ -45,6 +47,8 @@ std::string CommandLine::Parse(int argc, char** argv, CommandLine* out) {
       out->sound = true;
     } else if (arg == "--screenshot") {
       problem = value(&out->screenshot);
+    } else if (arg == "--ledger") {
+      problem = value(&out->app.ledger);
     } else if (arg == "--data") {
       problem = value(&out->app.dataDir);
     } else if (arg == "--seed") {

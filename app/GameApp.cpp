@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/Ledger.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -39,6 +40,7 @@ struct GameApp::Parts {
   std::unique_ptr<engine::AdService> ads;
   engine::PhysicsWorld physics;
   engine::InputDispatch input;
+  std::unique_ptr<Ledger> ledger;
   std::unique_ptr<engine::World> world;
 };
 
@@ -109,6 +111,12 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
   p.world = std::make_unique<engine::World>(std::move(scenes));
   p.world->AddSubsystem(&p.physics);
   p.world->AddSubsystem(&p.input);
+  // Before the store, so a frame's line is written before its commit: whatever a line says
+  // was owned by the end of an earlier frame is in the store.
+  if (!p.options.ledger.empty()) {
+    p.ledger = std::make_unique<Ledger>(p.options.ledger);
+    p.world->AddSubsystem(p.ledger.get());
+  }
   p.world->AddSubsystem(p.store.get());
 }
 

@@ -18,6 +18,9 @@ struct AppOptions {
   // Fixed frame step of headless runs, seconds.
   float fixedDelta = 1.0f / 60.0f;
   bool headless = false;
+  // When set, what the player owns is written to this side file at each frame that changes it
+  // (the kill trial's record of what was earned and paid).
+  std::string ledger;
 };
 
 class GameApp {
