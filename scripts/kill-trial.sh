@@ -23,6 +23,9 @@ command -v python3 > /dev/null || bash scripts/deps.sh python3
 
 work=$(mktemp -d /tmp/kill-trial-XXXXXX)
 trap 'rm -rf "$work"' EXIT
+# A copy of its own, so a rebuild meanwhile does not pull the binary from under the trial.
+cp "$game" "$work/petgame"
+game=$work/petgame
 check="$work/check.txt"
 printf 'dump prefs\nframes 3\ndump log\n' > "$check"
 
@@ -38,23 +41,29 @@ verdicts="$work/verdicts"
 : > "$verdicts"
 judge() {  # FOLDER LEDGER: one line, "ok" or the failed checks
   local folder=$1 ledger=$2 copy="$1.copy" whole="$work/whole.ledger"
+  # A kill before the game made its folder leaves nothing to check but the next start.
+  mkdir -p "$folder"
   cp -a "$folder" "$copy"
+  cp -a "$folder" "$folder.db"
   "$game" --headless --script "$check" --data "$copy" > "$copy.out" 2> /dev/null || true
   python3 - "$folder" "$copy" "$ledger" "$whole" << 'PY'
 import json, os, sqlite3, sys
 folder, copy, ledger, whole = sys.argv[1:5]
 failed = []
 
-# The files as the kill left them (the copy before the next start touched it).
-db = os.path.join(folder, "prefs.db")
+# The store as the kill left it, opened as the game opens it (so SQLite may roll a journal back
+# or take in its write-ahead log), in a copy of its own.
+db = os.path.join(folder + ".db", "prefs.db")
 if os.path.exists(db):
     try:
-        con = sqlite3.connect("file:" + db + "?mode=ro", uri=True)
-        if con.execute("PRAGMA integrity_check").fetchone()[0] != "ok":
-            failed.append("integrity")
+        con = sqlite3.connect(db)
+        verdict = con.execute("PRAGMA integrity_check").fetchone()[0]
         con.close()
-    except sqlite3.Error:
+    except sqlite3.Error as e:
+        verdict = str(e)
+    if verdict != "ok":
         failed.append("integrity")
+        print("  prefs.db: " + verdict, file=sys.stderr)
 
 food = {}
 inventory = os.path.join(folder, "newsave.json")
@@ -123,7 +132,7 @@ for ((i = 1; i <= kills; i++)); do
     echo "kill $i at ${delay} s: $verdict"
     sed 's/^/  /' "$folder.why"
   fi
-  rm -rf "$folder" "$folder.copy"
+  rm -rf "$folder" "$folder.copy" "$folder.db"
 done
 
 failures=$(grep -vc '^ok$' "$verdicts" || true)
