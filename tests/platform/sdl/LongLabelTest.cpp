@@ -20,13 +20,11 @@ TEST_F(LongLabelTest, ALabelOfAnyLengthDrawsAsItsFirstPart) {
     std::string huge;
     while (huge.size() < 20000) huge += word;
     const std::string head(Utf8Prefix(huge, GlyphCache::kMaxLabelCharacters));
-    const GlyphCache::Glyph* first =
-        glyphs.Label(head, 40.0f, false, TextAlignment::Left, 1000.0f);
+    const GlyphCache::Glyph* first = glyphs.Label(head, 40.0f, false, TextAlignment::Left, 1000.0f);
     ASSERT_TRUE(first);
     const int width = first->width;
     const int height = first->height;
-    const GlyphCache::Glyph* all =
-        glyphs.Label(huge, 40.0f, false, TextAlignment::Left, 1000.0f);
+    const GlyphCache::Glyph* all = glyphs.Label(huge, 40.0f, false, TextAlignment::Left, 1000.0f);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->width, width);
     EXPECT_EQ(all->height, height);
