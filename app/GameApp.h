@@ -20,7 +20,7 @@ struct AppOptions {
   bool headless = false;
   // When set, what the player owns is written to this side file at each frame that changes it
   // (the kill trial's record of what was earned and paid).
-  std::string ledger;
+  std::string ledger = {};
 };
 
 class GameApp {
