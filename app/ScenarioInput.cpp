@@ -133,9 +133,14 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Pointer(const ScriptComma
 }
 
 std::optional<ScenarioRunner::Failure> ScenarioRunner::Keys(const ScriptCommand& c) {
-  if (c.verb == "type") {
-    engine::InputField* field = app_->world().FindObjectOfType<engine::InputField>();
-    if (!field) return Failure{"expected a shown text field to type into, found none"};
+  if (c.verb == "type" || c.verb == "keys") {
+    engine::InputField* field = c.verb == "keys"
+                                    ? engine::InputField::focused()
+                                    : app_->world().FindObjectOfType<engine::InputField>();
+    if (!field) {
+      return Failure{c.verb == "keys" ? "expected a focused text field to type into, found none"
+                                      : "expected a shown text field to type into, found none"};
+    }
     if (!field->isFocused()) {
       Failure failure;
       std::optional<Vec2> point = ScreenPointOf(field->gameObject().name, &failure);
@@ -152,19 +157,28 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Keys(const ScriptCommand&
       Frames(1);
       if (key) Input::FeedKey(*key, false);
     }
+    // `keys` leaves the Return to the script, as a keyboard leaves it to the player.
+    if (c.verb == "keys") return std::nullopt;
     Input::FeedKey(engine::Key::Return, true);
     Frames(1);
     Input::FeedKey(engine::Key::Return, false);
     Frames(1);
     return std::nullopt;
   }
-  const std::optional<engine::Key> key = engine::KeyFromName(c.args[0]);
+  // "Shift+Tab": the shift held around the key.
+  std::string name = c.args[0];
+  const bool shifted = name.rfind("Shift+", 0) == 0;
+  if (shifted) name = name.substr(6);
+  const std::optional<engine::Key> key = engine::KeyFromName(name);
   if (!key)
-    return Failure{"expected a key name like R, Return or Space, found \"" + c.args[0] + "\""};
+    return Failure{"expected a key name like R, Return, Space or Shift+Tab, found \"" + c.args[0] +
+                   "\""};
+  if (shifted) Input::FeedKey(engine::Key::Shift, true);
   Input::FeedKey(*key, true);
   if (c.verb == "keydown") Input::FeedKey(*key, false);
   Frames(1);
   if (c.verb == "key") Input::FeedKey(*key, false);
+  if (shifted) Input::FeedKey(engine::Key::Shift, false);
   return std::nullopt;
 }
 

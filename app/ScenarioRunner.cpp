@@ -11,6 +11,7 @@
 #include "platform/store/JsonWriter.h"
 #include "platform/store/Prefs.h"
 #include "platform/view/Input.h"
+#include "platform/view/KeyboardFocus.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Execute(const ScriptComma
     Frames(1);
   } else if (v == "quit") {
     app_->Quit();
-  } else if (v == "key" || v == "keydown" || v == "type") {
+  } else if (v == "key" || v == "keydown" || v == "type" || v == "keys") {
     return Keys(c);
   } else {
     return Pointer(c);
@@ -196,6 +197,12 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Expect(const ScriptComman
     if (shown == (what == "shown")) return std::nullopt;
     return Failure{"expected \"" + name + "\" " + what + ", found it " +
                    (shown ? "shown" : "hidden")};
+  }
+  if (what == "focused") {
+    const engine::SceneObject* focused = engine::KeyboardFocus::Focused();
+    if (focused && focused->name == name) return std::nullopt;
+    return Failure{"expected the keyboard's focus on \"" + name + "\", found it " +
+                   (focused ? "on \"" + focused->name + "\"" : std::string("nowhere"))};
   }
   if (what == "count") {
     const int want = std::stoi(c.args[2]);

@@ -128,10 +128,11 @@ std::string Check(const ScriptCommand& c, double frameStep) {
     return need(0, "no arguments");
   }
   if (v == "expect") {
-    if (n == 0) return "expected scene|pref|nopref|log|shown|hidden|count|text, found nothing";
+    if (n == 0)
+      return "expected scene|pref|nopref|log|shown|hidden|focused|count|text, found nothing";
     const std::string& what = a[0];
     if (what == "scene" || what == "nopref" || what == "log" || what == "shown" ||
-        what == "hidden") {
+        what == "hidden" || what == "focused") {
       return need(2, ("expect " + what + " and one value").c_str());
     }
     if (what == "pref" || what == "text")
@@ -140,7 +141,7 @@ std::string Check(const ScriptCommand& c, double frameStep) {
       if (n != 3 || !IsWhole(a[2])) return "expected expect count TAG N, found " + Found(a);
       return FitsInt(a[2]) ? "" : kOutOfRange;
     }
-    return "expected scene|pref|nopref|log|shown|hidden|count|text, found \"" + what + "\"";
+    return "expected scene|pref|nopref|log|shown|hidden|focused|count|text, found \"" + what + "\"";
   }
   if (v == "dump") {
     if (n == 1 && (a[0] == "prefs" || a[0] == "scene" || a[0] == "log" || a[0] == "services")) {
@@ -166,7 +167,7 @@ std::string Check(const ScriptCommand& c, double frameStep) {
     if (n == 2 && (a[1] == "left" || a[1] == "right" || a[1] == "up" || a[1] == "down")) return "";
     return "expected swipe NAME left|right|up|down, found " + Found(a);
   }
-  if (v == "type") return need(1, "the text to type");
+  if (v == "type" || v == "keys") return need(1, "the text to type");
   if (v == "key" || v == "keydown") return need(1, "a key name");
   return "expected a command, found \"" + v + "\"";
 }

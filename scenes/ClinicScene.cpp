@@ -90,9 +90,11 @@ void AddCareCard(engine::World& w, SceneObject& canvas) {
   ui::AddButton(
       w, card, "BackToMain",
       {.emoji = kHomeEmoji, .label = "Back to the room", .color = ui::palette::kButtonCool},
-      {0.0f, 195.0f}, {760.0f, 160.0f}, [] {
+      {0.0f, 195.0f}, {760.0f, 160.0f},
+      [] {
         if (ShopController* nav = ShopController::instance.get()) nav->BackToMain();
-      });
+      })
+      .isCancel = true;
 }
 
 }  // namespace

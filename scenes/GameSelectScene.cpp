@@ -96,6 +96,7 @@ void BuildGameSelect(engine::World& w) {
   for (int i = 0; i < 3; ++i) AddGameCard(w, canvas, cards[i], kFirstGameY + i * kGameButtonStep);
 
   AddNavButton(w, canvas, "BackToMain", {.emoji = kHomeEmoji, .label = "Room"}, {540.0f, 1820.0f},
-               {420.0f, 150.0f}, &ShopController::BackToMain);
+               {420.0f, 150.0f}, &ShopController::BackToMain)
+      .isCancel = true;
   AddSettingsMenu(w, canvas, {975.0f, 100.0f});
 }

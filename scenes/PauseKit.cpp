@@ -20,10 +20,10 @@ constexpr Vec2 kButtonSize{720.0f, 190.0f};
 
 using Operation = void (PauseMenu::*)();
 
-void AddPauseButton(engine::World& w, engine::SceneObject& parent, const char* name,
-                    const ui::ButtonLook& look, Vec2 center, Vec2 size,
-                    engine::Handle<PauseMenu> menu, Operation operation) {
-  ui::AddButton(w, parent, name, look, center, size, [menu, operation] {
+engine::Button& AddPauseButton(engine::World& w, engine::SceneObject& parent, const char* name,
+                               const ui::ButtonLook& look, Vec2 center, Vec2 size,
+                               engine::Handle<PauseMenu> menu, Operation operation) {
+  return ui::AddButton(w, parent, name, look, center, size, [menu, operation] {
     if (PauseMenu* m = menu.get()) (m->*operation)();
   });
 }
@@ -35,22 +35,20 @@ PauseMenu& AddPauseMenu(engine::World& w, engine::SceneObject& canvas, DeathMenu
   const engine::Handle<PauseMenu> handle = menu->self();
   menu->deathMenu = end.self();
 
-  engine::SceneObject& pause =
-      ui::AddButton(w, canvas, "PauseGame",
-                    {.emoji = kPauseEmoji, .label = "", .color = ui::palette::kPanel},
-                    kPauseButtonAt, kPauseButtonSize,
-                    [handle] {
-                      if (PauseMenu* m = handle.get()) m->Pause();
-                    })
-          .gameObject();
-  menu->pauseButton = pause.handle();
+  // Esc pauses while the game runs, and resumes it from the panel.
+  engine::Button& pause = AddPauseButton(
+      w, canvas, "PauseGame", {.emoji = kPauseEmoji, .label = "", .color = ui::palette::kPanel},
+      kPauseButtonAt, kPauseButtonSize, handle, &PauseMenu::Pause);
+  pause.isCancel = true;
+  menu->pauseButton = pause.gameObject().handle();
 
   engine::SceneObject& shade = ui::AddShade(w, canvas, "pausePanel").gameObject();
   engine::SceneObject& card = ui::AddPanel(w, shade, "card", {0.0f, 0.0f}, kCardSize).gameObject();
   ui::AddLabel(w, card, "title", "Paused", {0.0f, -250.0f}, {800.0f, 140.0f}, ui::type::kTitle)
       .bold = true;
   AddPauseButton(w, card, "Resume", {.emoji = kPlayEmoji, .label = "Resume"}, {0.0f, -40.0f},
-                 kButtonSize, handle, &PauseMenu::Resume);
+                 kButtonSize, handle, &PauseMenu::Resume)
+      .isCancel = true;
   AddPauseButton(w, card, "Quit",
                  {.emoji = kGamesEmoji, .label = "Quit", .color = ui::palette::kButtonCool},
                  {0.0f, 200.0f}, kButtonSize, handle, &PauseMenu::Quit);

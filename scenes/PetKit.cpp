@@ -8,6 +8,7 @@
 #include "pet/TimeManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/view/Animator.h"
+#include "platform/view/KeyboardTarget.h"
 #include "platform/view/SpriteRenderer.h"
 #include "scenes/FoodCatalogue.h"
 #include "scenes/UiKit.h"
@@ -82,6 +83,7 @@ PetLife AddPetLife(engine::World& w, const PetLifeDef& def) {
     AddPetMotions(*pet.AddComponent<engine::Animator>());
     pet.AddComponent<engine::BoxCollider2D>()->size = {petkit::kPetPictureUnits,
                                                        petkit::kPetPictureUnits};
+    pet.AddComponent<engine::KeyboardTarget>();
     controller->heart = AddHeartTemplate(w).handle();
     // Above the head, off to one side; a child, so it stays there as the pet grows.
     engine::SceneObject& heartPosition = w.CreateObject("heartPosition", &pet);
@@ -100,6 +102,7 @@ PoopController& AddPoop(engine::World& w, engine::Vec2 location, engine::SceneOb
     poop.tag = "poop";
     art::AddLook(poop, art::Emoji(kPoopEmoji, "poop"), {0.8f, 0.8f}, kPoopOrder);
     poop.AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
+    poop.AddComponent<engine::KeyboardTarget>();
     kept = poop.handle();
   }
   engine::SceneObject& at = w.CreateObject("poopLocation");
@@ -128,6 +131,7 @@ engine::SceneObject& AddWaterBowl(engine::World& w, engine::Vec2 position) {
   // Drawn before FillBowl is created, which takes its look from it.
   art::AddLook(o, art::Emoji(kBowlEmoji, "bowl"), {0.9f, 0.9f}, kPoopOrder);
   o.AddComponent<engine::BoxCollider2D>()->size = {0.9f, 0.9f};
+  o.AddComponent<engine::KeyboardTarget>();
   auto* bowl = o.AddComponent<FillBowl>();
   bowl->bowl = {.name = "bowl", .emoji = kBowlEmoji, .tint = {0.78f, 0.76f, 0.74f, 1.0f}};
   bowl->bowlWater = {.name = "bowlWater", .emoji = kBowlEmoji, .tint = {0.62f, 0.82f, 1.0f, 1.0f}};

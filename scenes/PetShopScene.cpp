@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/view/KeyboardTarget.h"
 #include "platform/view/SpriteRenderer.h"
 #include "scenes/ShopSceneKit.h"
 #include "scenes/UiKit.h"
@@ -101,6 +102,7 @@ void AddAccessory(engine::World& w, engine::SceneObject& canvas, OpenBuyMenu& sh
   o.tag = d.tag;
   o.transform().SetPosition(WorldAt(px));
   o.AddComponent<engine::BoxCollider2D>()->size = {side, side};
+  o.AddComponent<engine::KeyboardTarget>();
   art::AddLook(o, PictureOf(d), {side * 0.78f, side * 0.78f}, 2);
   engine::SceneObject& tile = w.CreateObject("tile", &o);
   art::AddLook(tile, {.name = "tile", .emoji = "", .shape = engine::SpriteShape::RoundedRect},
@@ -134,10 +136,12 @@ void AddBuyMenu(engine::World& w, engine::SceneObject& canvas, OpenBuyMenu& shop
                                       {0.0f, 330.0f}, {560.0f, 160.0f});
   ui::AddButton(w, card, "DisableMenu",
                 {.emoji = kCloseEmoji, .label = "", .color = ui::palette::kBad}, {320.0f, -400.0f},
-                {110.0f, 110.0f}, [menu = menu.handle(), shop = shop.self()] {
+                {110.0f, 110.0f},
+                [menu = menu.handle(), shop = shop.self()] {
                   if (engine::SceneObject* m = menu.get()) m->SetActive(false);
                   if (OpenBuyMenu* s = shop.get()) s->DisableMenu();
-                });
+                })
+      .isCancel = true;
 
   shop.buyMenu = shade.self();
   shop.itemMenuImage = picture.self();

@@ -103,7 +103,8 @@ SettingsMenu& AddSettingsMenu(engine::World& w, engine::SceneObject& canvas, Vec
   menu->hintsAgainNote = note.handle();
 
   AddMenuButton(w, card, "CloseSettings", {.emoji = "", .label = "Close"}, {0.0f, kCloseY},
-                kWideButton, handle, &SettingsMenu::Close);
+                kWideButton, handle, &SettingsMenu::Close)
+      .isCancel = true;
 
   shade.SetActive(false);
   menu->panel = shade.handle();

@@ -110,9 +110,11 @@ DeathMenuParts AddDeathMenu(engine::World& w, engine::SceneObject& canvas, Death
   ui::AddButton(w, card, "RestartGame", {kRestartEmoji, "Play again"}, kRestartAt, kButtonSize,
                 std::move(restart));
   ui::AddButton(w, card, "QuitGame", {kGamesEmoji, "Back to games", ui::palette::kButtonCool},
-                kQuitAt, kButtonSize, [handle] {
+                kQuitAt, kButtonSize,
+                [handle] {
                   if (DeathMenu* m = handle.get()) m->QuitGame();
-                });
+                })
+      .isCancel = true;
   panel.SetActive(false);
   return {*menu, card, result};
 }

@@ -60,8 +60,10 @@ engine::SceneObject& AddShopBasics(engine::World& w, const ShopSceneDef& def) {
   engine::SceneObject& canvas = ui::AddCanvas(w);
   AddDayAndNight(w, AddHeader(w, canvas, def), def);
   ui::AddButton(w, canvas, "BackToMain", {.emoji = kHomeEmoji, .label = "Room"}, {540.0f, 1800.0f},
-                {420.0f, 150.0f}, [] {
+                {420.0f, 150.0f},
+                [] {
                   if (ShopController* nav = ShopController::instance.get()) nav->BackToMain();
-                });
+                })
+      .isCancel = true;
   return canvas;
 }

@@ -6,10 +6,8 @@
 
 namespace {
 
-bool PauseKeyPressed() {
-  return engine::Input::GetKeyDown(engine::Key::Escape) ||
-         engine::Input::GetKeyDown(engine::Key::P);
-}
+// Esc reaches the pause button and "Resume" as the scene's way out (the keyboard's focus).
+bool PauseKeyPressed() { return engine::Input::GetKeyDown(engine::Key::P); }
 
 }  // namespace
 
@@ -18,6 +16,8 @@ void PauseMenu::Update() {
     if (PauseKeyPressed()) Resume();
     return;
   }
+  // A game that is over has nothing to pause: its end panel is the way out.
+  if (engine::SceneObject* b = pauseButton.get()) b->SetActive(!GameOver());
   if (PauseKeyPressed() || engine::Input::focusLost()) Pause();
 }
 

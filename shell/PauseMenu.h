@@ -6,11 +6,11 @@
 
 class DeathMenu;
 
-// A mini-game's pause: the pause button, Esc or P, or the window losing the focus stop the
-// game (its time, timers, routines and physics, and so the pet's play) and show the pause
-// panel, whose "Resume" goes on where the game stood and whose "Quit" is the end panel's
+// A mini-game's pause: the pause button (which Esc reaches), P, or the window losing the focus
+// stop the game (its time, timers, routines and physics, and so the pet's play) and show the
+// pause panel, whose "Resume" goes on where the game stood and whose "Quit" is the end panel's
 // quit. Esc or P on the panel resume. Once the game is over (its end panel shows) there is
-// nothing to pause.
+// nothing to pause, and the pause button goes.
 class PauseMenu : public engine::Behaviour<PauseMenu> {
  public:
   // The pause panel, hidden while the game runs. Set by the scene.

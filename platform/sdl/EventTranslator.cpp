@@ -43,6 +43,8 @@ std::optional<Key> EventTranslator::KeyForSdl(int32_t sdlKeycode) {
     case SDLK_RIGHT: return Key::RightArrow;
     case SDLK_UP: return Key::UpArrow;
     case SDLK_DOWN: return Key::DownArrow;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
     default: return std::nullopt;
   }
 }

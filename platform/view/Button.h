@@ -15,6 +15,9 @@ class Button : public Behaviour<Button> {
   // game can say why it refuses) and is drawn in the cannot-afford look.
   bool cannotAfford = false;
   Event<> onClick;
+  // The scene's way back or out (a back button, a panel's close): Esc taps it when a tap
+  // could reach it. Default false.
+  bool isCancel = false;
 
   void OnEnable() override;
   void OnDisable() override;

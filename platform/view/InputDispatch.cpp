@@ -9,6 +9,7 @@
 #include "platform/view/EventSystem.h"
 #include "platform/view/Input.h"
 #include "platform/view/InputField.h"
+#include "platform/view/KeyboardFocus.h"
 #include "platform/view/Toggle.h"
 #include "platform/view/UiRaycaster.h"
 
@@ -63,6 +64,7 @@ void Tap(Component& control) {
 }  // namespace
 
 void InputDispatch::DispatchInput() {
+  KeyboardFocus::DispatchKeys();
   if (World::Current().gamePaused()) {
     // A press begun before the pause is not carried into the game after it.
     pressedCollider_.reset();

@@ -12,6 +12,7 @@ class Component;
 // world (World::AddSubsystem) and removes it before it goes.
 //
 // DispatchInput, in this order:
+//   0. the keys that play without a mouse (KeyboardFocus: Tab, Enter, Space, Esc);
 //   1. a primary press: the collider under the pointer (seen through Camera::main()) gets
 //      OnPointerDown on every enabled component of its object, which is remembered;
 //   2. a primary release: that object gets OnPointerUp, wherever the pointer is;

@@ -12,7 +12,7 @@ struct Named {
   Key key;
 };
 
-constexpr std::array<Named, 10> kSpecial = {{
+constexpr std::array<Named, 11> kSpecial = {{
     {"Return", Key::Return},
     {"Backspace", Key::Backspace},
     {"Escape", Key::Escape},
@@ -23,6 +23,7 @@ constexpr std::array<Named, 10> kSpecial = {{
     {"Right", Key::RightArrow},
     {"Up", Key::UpArrow},
     {"Down", Key::DownArrow},
+    {"Shift", Key::Shift},
 }};
 
 constexpr std::string_view kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I",

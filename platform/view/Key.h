@@ -53,8 +53,10 @@ enum class Key {
   RightArrow,
   UpArrow,
   DownArrow,
+  // Either shift key.
+  Shift,
 };
-inline constexpr int kKeyCount = static_cast<int>(Key::DownArrow) + 1;
+inline constexpr int kKeyCount = static_cast<int>(Key::Shift) + 1;
 
 // "A".."Z" (either case), "0".."9", and "Return" (or "Enter"), "Backspace", "Escape", "Space",
 // "Tab", "Delete", "Left", "Right", "Up", "Down" (case ignored); nullopt for anything else.
