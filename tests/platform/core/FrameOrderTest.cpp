@@ -50,6 +50,14 @@ class Part : public Behaviour<Part> {
   void OnAppQuit() override { Note(label + " OnAppQuit"); }
 };
 
+// What serves the game's pause itself (its panel): it keeps its Update while paused.
+class PausePanelPart : public Behaviour<PausePanelPart> {
+ public:
+  bool RunsWhilePaused() const override { return true; }
+  void Update() override { Note("panel Update"); }
+  void LateUpdate() override { Note("panel LateUpdate"); }
+};
+
 // Step 5: a routine that writes its name once its wait is over.
 Routine NoteAfter(std::string name, double seconds) {
   co_await Wait(seconds);
@@ -170,6 +178,23 @@ TEST_F(FrameJournal, APartMadeDuringAFrameStartsFirstInTheNext) {
   EXPECT_EQ(Frame(World::kFixedStepSeconds),
             (Lines{"tapped Start", "fixed step", "input", "a Update", "b Update", "tapped Update",
                    "a LateUpdate", "b LateUpdate", "tapped LateUpdate", "end of frame"}));
+}
+
+// A paused game's frame: starts, the UI and the pause panel; no physics, no game updates, no
+// routine however due, no delayed destroy; and a load (the pause's quit) still happens.
+TEST_F(FrameJournal, APausedFrameRunsStartsTheUiAndWhatServesThePauseOnly) {
+  world.CreateObject("panel").AddComponent<PausePanelPart>();
+  a->StartRoutine(NoteAfter("routine", 0.01));
+  world.Destroy(b->gameObject(), 0.01f);
+  world.SetGamePaused(true);
+  AddPart(world, "fresh");
+  EXPECT_EQ(Frame(0.05f),
+            (Lines{"fresh Start", "input", "panel Update", "panel LateUpdate", "end of frame"}));
+  world.LoadScene("Next");
+  EXPECT_EQ(Frame(0.05f),
+            (Lines{"input", "panel Update", "panel LateUpdate", "a OnDestroy", "b OnDestroy",
+                   "fresh OnDestroy", "Next built", "end of frame", "flush"}));
+  EXPECT_FALSE(world.gamePaused());
 }
 
 }  // namespace

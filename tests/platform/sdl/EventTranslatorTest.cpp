@@ -161,7 +161,8 @@ TEST_F(EventTranslatorTest, KeyMapping) {
                         {SDLK_RETURN, Key::Return}, {SDLK_BACKSPACE, Key::Backspace},
                         {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::LeftArrow},
                         {SDLK_DOWN, Key::DownArrow}, {SDLK_F1, std::nullopt},
-                        {SDLK_LSHIFT, std::nullopt}};
+                        {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
+                        {SDLK_LCTRL, std::nullopt}};
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.sdl));

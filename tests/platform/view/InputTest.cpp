@@ -62,14 +62,13 @@ TEST_F(InputTest, KeysAndTypedTextLastOneFrameAndHeldKeysStay) {
 
 TEST(KeyTest, NamesReadBackAndUnknownNamesAreRejected) {
   for (Key key : {Key::A, Key::Z, Key::Digit0, Key::Digit9, Key::Return, Key::Space, Key::LeftArrow,
-                  Key::Delete}) {
+                  Key::Delete, Key::Shift}) {
     SCOPED_TRACE(KeyName(key));
     EXPECT_EQ(KeyFromName(KeyName(key)), key);
   }
   EXPECT_EQ(KeyFromName("r"), Key::R);
   EXPECT_EQ(KeyFromName("enter"), Key::Return);
-  for (const char* bad : {"", "F13", "?", "Shift"})
-    EXPECT_EQ(KeyFromName(bad), std::nullopt) << bad;
+  for (const char* bad : {"", "F13", "?", "Ctrl"}) EXPECT_EQ(KeyFromName(bad), std::nullopt) << bad;
 }
 
 }  // namespace
