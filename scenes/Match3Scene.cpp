@@ -4,6 +4,7 @@
 
 #include "match3/BackgroundTile.h"
 #include "match3/Board.h"
+#include "match3/BoardCursor.h"
 #include "match3/CameraScaler.h"
 #include "match3/DotController.h"
 #include "match3/EndGameManager.h"
@@ -13,6 +14,7 @@
 #include "platform/audio/MusicTracks.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/view/Animator.h"
+#include "platform/view/KeyboardTarget.h"
 #include "platform/view/SpriteRenderer.h"
 #include "scenes/PauseKit.h"
 #include "scenes/PlayingPetKit.h"
@@ -144,6 +146,17 @@ Board& AddBoard(engine::World& w) {
   tile.AddComponent<BackgroundTile>();
   art::AddLook(tile, art::Shape(engine::SpriteShape::RoundedRect, kTile, "tile"), {0.94f, 0.94f},
                kTileOrder);
+
+  // The board's stop of the keyboard's focus, where the arrows move a cursor over the cells.
+  auto* keys = backing.AddComponent<engine::KeyboardTarget>();
+  keys->ownKeys = true;
+  keys->area = {kColumns + 0.6f, kRows + 0.6f};
+  SceneObject& cursor = w.CreateObject("boardCursor");
+  art::AddLook(cursor,
+               art::Shape(engine::SpriteShape::RoundedRect, engine::Color::kWhite, "cursor"),
+               {1.0f, 1.0f}, kGlowOrder);
+  cursor.SetActive(false);
+  backing.AddComponent<BoardCursor>()->cursor = cursor.handle();
 
   const Markers markers{AddBadgeTemplate(w, kRowArrow), AddBadgeTemplate(w, kColumnArrow),
                         AddBadgeTemplate(w, kColorBomb), AddBadgeTemplate(w, kAdjacentMarker)};

@@ -49,6 +49,7 @@ std::optional<Rect> WorldRect(const SceneObject& o) {
   const Camera* camera = Camera::main();
   if (!camera) return std::nullopt;
   Vec2 half{0.5f, 0.5f};
+  if (const auto* target = o.GetComponent<KeyboardTarget>()) half = target->area * 0.5f;
   Vec2 offset{};
   if (const auto* box = o.GetComponent<BoxCollider2D>()) {
     half = box->size * 0.5f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Vec2.h"
 
 namespace engine {
 
@@ -11,6 +12,9 @@ namespace engine {
 class KeyboardTarget : public Behaviour<KeyboardTarget> {
  public:
   bool ownKeys = false;
+  // What the focus ring goes round when the object has no collider, world units, centred on
+  // the object. Default one unit square.
+  Vec2 area{1.0f, 1.0f};
 };
 
 }  // namespace engine
