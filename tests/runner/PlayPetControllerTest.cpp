@@ -20,16 +20,27 @@ class PlayPetControllerTest : public RunnerTest {
   float Vy(const PlayPetController& pet) const { return pet.theRB->velocity().y; }
   bool JumpSounded() const { return sounds->soundEffects[2]->isPlaying(); }
 
-  // Presses, holds for `seconds` in all, releases; returns the highest point reached.
-  float PeakOfJump(PlayPetController& pet, float seconds) {
-    Press();
+  // Presses (the pointer, or Space), holds for `seconds` in all, releases; returns the highest
+  // point reached.
+  float PeakOfJump(PlayPetController& pet, float seconds, bool space = false) {
+    if (space) {
+      engine::Input::FeedKey(engine::Key::Space, true);
+      Frame();
+    } else {
+      Press();
+    }
     float peak = Y(pet);
     const int heldFrames = static_cast<int>(seconds / kFrameSeconds + 0.5f);
     for (int i = 1; i < heldFrames; ++i) {
       Frame();
       peak = std::max(peak, Y(pet));
     }
-    Release();
+    if (space) {
+      engine::Input::FeedKey(engine::Key::Space, false);
+      Frame();
+    } else {
+      Release();
+    }
     for (int i = 0; i < 120; ++i) {
       Frame();
       peak = std::max(peak, Y(pet));
@@ -134,6 +145,19 @@ TEST_F(PlayPetControllerTest, HoldingLiftsForAtMostJumpTimePerStayOnTheGround) {
   Release();
   EXPECT_GE(risingInAir, 14);
   EXPECT_LE(risingInAir, 16);
+}
+
+// Space is the keyboard's pointer: a short press hops, a longer hold flies as high as a held
+// pointer does.
+TEST_F(PlayPetControllerTest, SpaceJumpsAsThePointerDoes) {
+  PlayPetController& pet = SettledPet();
+  const float pointerHop = PeakOfJump(pet, kFrameSeconds);
+  const float pointerHold = PeakOfJump(pet, 0.125f);
+  const float spaceHop = PeakOfJump(pet, kFrameSeconds, true);
+  const float spaceHold = PeakOfJump(pet, 0.125f, true);
+  EXPECT_NEAR(spaceHop, pointerHop, 0.25f);
+  EXPECT_NEAR(spaceHold, pointerHold, 0.25f);
+  EXPECT_LT(spaceHop + 0.5f, spaceHold);
 }
 
 TEST_F(PlayPetControllerTest, ATapInTheAirAfterAReleasedJumpDoesNothing) {
