@@ -24,7 +24,8 @@
 //
 // Idle memory. The room idles at ~34 MB resident: the clip library hands the synthesis'
 // scratch buffers back to the system once the clips are made (they stayed resident in the
-// making threads' malloc arenas, ~10 MB), leaving the two tracks (~7.6 MB) as the largest part.
+// making threads' malloc arenas, ~10 MB). The music is not kept as samples: it streams from its
+// scores as it plays (well under 1 MB, where two whole tracks took ~7.6 MB).
 //
 // First picture. As soon as the display opens, the window is filled with the launch colour
 // and shown (about 30-40 ms after the process starts: loading the libraries ~12 ms, SDL's X11
@@ -33,8 +34,8 @@
 // server answers) is opened: about 85-110 ms after start, of which making the clips is ~20 ms,
 // rasterising the room's ~20 emoji and labels ~13 ms and drawing it ~14 ms. Rejected: making
 // the clips on a thread while the display opens (the display then took 15-25 ms longer), and
-// music whose samples are made after the first frame (glibc kept 3-4 MB more in the making
-// threads' arenas, too close to the memory budget).
+// whole music tracks made after the first frame (glibc kept 3-4 MB more in the making threads'
+// arenas, too close to the memory budget), before the music was streamed.
 
 #include "app/Desktop.h"
 

@@ -176,7 +176,7 @@ int Clips() {
   std::shared_ptr<const AudioClip> room = library.Find("music_room");
   const double roomLufs = loudness::Integrated(MusicAlone(room, room->length()));
   std::printf("== music (at the game's music level %.2f)\n", kMusicGain);
-  std::printf("%-16s %8s %14s %10s %9s %11s %11s\n", "track", "length", "first repeat", "LUFS",
+  std::printf("%-16s %8s %14s %10s %9s %11s %11s\n", "track", "clip", "first repeat", "LUFS",
               "peak dB", "mean step", "p95 step");
   Steps roomSteps;
   struct Track {

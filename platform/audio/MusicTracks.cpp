@@ -443,7 +443,7 @@ Style Match3Style() {
                .counter = 0.035f,
                .arpeggio = 0.045f,
                .drums = 0.2f,
-               .gain = 1.65f,
+               .gain = 1.5f,
                .sections = {
                    {Join({kLift, kLift}), groove | kArpeggio | kFill, 21},
                    {Join({kHome, kTurn}), groove | kMelody, 22},
