@@ -55,7 +55,12 @@ void AddInventoryPanel(engine::World& w, engine::SceneObject& canvas,
                     def.toggleCenter, def.toggleSize);
   auto* toggle = button.gameObject().AddComponent<ToggleButton>();
   toggle->foodInventory = panel.handle();
-  button.onClick.AddConfigured([toggle = toggle->self()] {
-    if (ToggleButton* t = toggle.get()) t->ButtonToggle();
-  });
+  // While the pantry is open, Esc closes it as this button does.
+  button.onClick.AddConfigured(
+      [toggle = toggle->self(), self = button.self(), shown = panel.handle()] {
+        if (ToggleButton* t = toggle.get()) t->ButtonToggle();
+        engine::Button* b = self.get();
+        engine::SceneObject* p = shown.get();
+        if (b && p) b->isCancel = p->activeSelf();
+      });
 }
