@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libpng-dev libbox2d-dev libsqlite3-dev
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libfontconfig-dev fonts-noto-color-emoji fonts-dejavu-core libnotify-bin clang-format
+  libfontconfig-dev fonts-noto-color-emoji fonts-dejavu-core libnotify-bin clang clang-format
   desktop-file-utils appstream
   "$@"
 )

@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: first a plain build, then
-# one with AddressSanitizer and UndefinedBehaviorSanitizer. Ends with CTest's summary.
+# Installs what is missing, builds everything with warnings as errors and runs every test on
+# three builds: a plain GCC Debug build, a GCC one with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a Clang Release build. A GCC Release build (with the
+# benchmarks) is compiled too, for its warnings, without running its tests again. Ends with
+# the last CTest summary; each step prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug > /dev/null
-cmake --build build/debug -j "$jobs"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPETGAME_SANITIZE=ON -DPETGAME_BENCH=OFF > /dev/null
-cmake --build build/asan -j "$jobs"
+step() {
+  local name=$1 started=$SECONDS
+  shift
+  echo "== $name =="
+  "$@"
+  echo "== $name: $((SECONDS - started)) s =="
+}
+
+configure() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DPETGAME_WERROR=ON "$@" > /dev/null
+}
+
+configure build/debug -DCMAKE_BUILD_TYPE=Debug
+configure build/asan -DCMAKE_BUILD_TYPE=Debug -DPETGAME_SANITIZE=ON -DPETGAME_BENCH=OFF
+configure build/clang -DCMAKE_BUILD_TYPE=Release -DPETGAME_BENCH=OFF \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+configure build/release -DCMAKE_BUILD_TYPE=Release
+
+step "GCC Debug build" cmake --build build/debug -j "$jobs"
+step "GCC ASan/UBSan build" cmake --build build/asan -j "$jobs"
+step "Clang Release build" cmake --build build/clang -j "$jobs"
+step "GCC Release build (compiled only)" cmake --build build/release -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1
-echo "== sanitized build =="
-ctest --test-dir build/asan -j "$jobs" --output-on-failure
-echo "== plain build =="
-ctest --test-dir build/debug -j "$jobs" --output-on-failure
+step "GCC ASan/UBSan tests" ctest --test-dir build/asan -j "$jobs" --output-on-failure
+step "Clang Release tests" ctest --test-dir build/clang -j "$jobs" --output-on-failure
+step "GCC Debug tests" ctest --test-dir build/debug -j "$jobs" --output-on-failure
