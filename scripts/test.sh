@@ -23,7 +23,7 @@ configure() {
   cmake -S . -B "$dir" -G Ninja -DPETGAME_WERROR=ON "$@" > /dev/null
 }
 
-configure build/debug -DCMAKE_BUILD_TYPE=Debug
+configure build/debug -DCMAKE_BUILD_TYPE=Debug -DPETGAME_BENCH=OFF
 configure build/asan -DCMAKE_BUILD_TYPE=Debug -DPETGAME_SANITIZE=ON -DPETGAME_BENCH=OFF
 configure build/clang -DCMAKE_BUILD_TYPE=Release -DPETGAME_BENCH=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
