@@ -14,18 +14,11 @@
 // the current scene's player.
 //
 // Each effect is an audio source of its own, so different effects overlap and replaying one
-// restarts only that one. Which event uses which index (the same in every scene, although the
-// clips may differ):
-//   0 navigation click (its length is also the delay before a scene change)
-//   1 coin / food accepted / purchase / healing / memory card turned
-//   2 refusal for lack of money / bowl filled / memory pair / runner jump
-//   3 accessory menu closed / pet goes to the toilet
-//   4 accessory menu opened / pet tapped / poop cleaned
-//   5 pet kind happy      6 pet kind refuses
-//   7 cat kind refuses    8 cat kind happy
-// The room holds 0..8; other scenes hold the entries their events use. Callers pass an index
-// the list holds and, for PlayRandomDestroySound, a scene with at least one clearing sound:
-// neither is tested here.
+// restarts only that one. Which event uses which entry, in each kind of scene, is named in
+// kit/SceneSounds.h (entry 0 is the navigation click everywhere; its length is also the delay
+// before a scene change).
+// Callers pass an index the list holds and, for PlayRandomDestroySound, a scene with at least
+// one clearing sound: neither is tested here.
 class AudioManager : public engine::Behaviour<AudioManager> {
  public:
   static inline engine::Handle<AudioManager> instance;

@@ -1,12 +1,8 @@
 #include "kit/PlaySound.h"
 
 #include "kit/AudioManager.h"
+#include "kit/SceneSounds.h"
 #include "platform/store/Prefs.h"
-
-namespace {
-constexpr int kPetRefusalSound = 6;
-constexpr int kCatRefusalSound = 7;
-}  // namespace
 
 void PlaySound(int soundToPlay) {
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySFX(soundToPlay);
@@ -17,5 +13,6 @@ void PlayCue(std::string_view cue) {
 }
 
 void PlayRefusalSound() {
-  PlaySound(engine::Prefs::HasKey("PetSelected") ? kPetRefusalSound : kCatRefusalSound);
+  PlaySound(engine::Prefs::HasKey("PetSelected") ? RoomSounds::kDogRefuses
+                                                 : RoomSounds::kCatRefuses);
 }

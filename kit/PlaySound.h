@@ -10,5 +10,5 @@ void PlaySound(int soundToPlay);
 void PlayCue(std::string_view cue);
 
 // The pet's refusal (food while full, the toilet while it need not go), in the adopted
-// animal's own voice: sound effect 6 for the pet kind, 7 for the cat kind.
+// animal's own voice: the room's dog or cat refusal.
 void PlayRefusalSound();

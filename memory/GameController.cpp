@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "kit/PlaySound.h"
+#include "kit/SceneSounds.h"
 #include "kit/TimedGame.h"
 #include "pet/PetController.h"
 #include "platform/core/Engine.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr const char* kCardTag = "PuzzleButton";
-constexpr int kCardTurnedSound = 1;
-constexpr int kPairFoundSound = 2;
 
 }  // namespace
 
@@ -84,7 +83,7 @@ void GameController::PickACard() {
   const int place = SelectedPlace();
   if (place < 0) return;
 
-  PlaySound(kCardTurnedSound);
+  PlaySound(MemorySounds::kCardTurned);
   if (!firstGuess) {
     firstGuess = true;
     firstGuessIndex = place;
@@ -101,7 +100,7 @@ void GameController::PickACard() {
 engine::Routine GameController::CheckIfCardsMatch() {
   co_await engine::Wait(kShowBothSeconds);
   if (firstGuessCard == secondGuessCard && firstGuessIndex != secondGuessIndex) {
-    PlaySound(kPairFoundSound);
+    PlaySound(MemorySounds::kPairFound);
     co_await engine::Wait(kPairSoundSeconds);
     for (int place : {firstGuessIndex, secondGuessIndex}) {
       if (auto* button = ButtonAt(place)) button->interactable = false;

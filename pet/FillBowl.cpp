@@ -1,13 +1,10 @@
 #include "pet/FillBowl.h"
 
 #include "kit/PlaySound.h"
+#include "kit/SceneSounds.h"
 #include "pet/TapQuery.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/Prefs.h"
-
-namespace {
-constexpr int kFillSound = 2;
-}
 
 void FillBowl::Awake() {
   instance = self();
@@ -26,7 +23,7 @@ void FillBowl::Update() {
   if (!sr || !(sr->sprite == bowl)) return;
   engine::Collider* hit = TappedCollider();
   if (!hit || !hit->gameObject().CompareTag("Bowl")) return;
-  PlaySound(kFillSound);
+  PlaySound(RoomSounds::kBowlFilled);
   sr->sprite = bowlWater;
   engine::Prefs::SetInt("FullBowl", 1);
 }

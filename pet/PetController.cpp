@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kit/PlaySound.h"
+#include "kit/SceneSounds.h"
 #include "pet/DateStamp.h"
 #include "pet/FillBowl.h"
 #include "pet/FirstMeetBasket.h"
@@ -34,10 +35,6 @@ namespace {
 constexpr std::string_view kRoomScene = "Main Scene";
 constexpr std::string_view kGoodHealth = "Boa";
 constexpr std::string_view kBadHealth = "Ruim";
-
-constexpr int kTapSound = 4;
-constexpr int kPetHappySound = 5;
-constexpr int kCatHappySound = 8;
 
 // The pet soils the room at this bathroom level or below, and then loses this much happiness.
 constexpr int kSoilBathroom = 5;
@@ -383,7 +380,7 @@ void PetController::ReactToTap() {
   engine::Collider* hit = TappedCollider();
   const engine::SceneObject* tmpl = heart.get();
   if (!hit || !tmpl || !hit->gameObject().CompareTag("Pet")) return;
-  PlaySound(kTapSound);
+  PlaySound(RoomSounds::kCheered);
   const engine::SceneObject* at = heartPosition.get();
   const engine::Transform& place = at ? at->transform() : transform();
   engine::SceneObject& shown = engine::Instantiate(*tmpl, place.position(), place.rotation());
@@ -401,7 +398,7 @@ engine::Routine PetController::HappyAnimCo() {
     if (_happiness >= 80.0f && _health == kGoodHealth) {
       co_await engine::Wait(engine::Random::Range(5, 10));
       happyAnim = true;
-      PlaySound(IsPetKind() ? kPetHappySound : kCatHappySound);
+      PlaySound(IsPetKind() ? RoomSounds::kDogHappy : RoomSounds::kCatHappy);
       co_await engine::Wait(2.0);
       happyAnim = false;
       co_await engine::Wait(engine::Random::Range(5, 10));

@@ -1,6 +1,7 @@
 #include "pet/PoopController.h"
 
 #include "kit/PlaySound.h"
+#include "kit/SceneSounds.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "pet/TapQuery.h"
@@ -9,8 +10,6 @@
 #include "platform/store/Prefs.h"
 
 namespace {
-constexpr int kToiletSound = 3;
-constexpr int kCleanSound = 4;
 // A pet whose bathroom level is this high or more does not need to go.
 constexpr int kNoNeedBathroom = 80;
 }  // namespace
@@ -41,7 +40,7 @@ void PoopController::SpawnPoop() {
 void PoopController::Update() {
   engine::Collider* hit = TappedCollider();
   if (!hit || !hit->gameObject().CompareTag("poop")) return;
-  PlaySound(kCleanSound);
+  PlaySound(RoomSounds::kCheered);
   engine::Destroy(hit->gameObject());
   engine::Prefs::SetInt("Poop", 0);
 }
@@ -54,7 +53,7 @@ void PoopController::GoPoop() {
     return;
   }
   if (engine::Animator* anim = theAnim.get()) anim->SetTrigger("Fade");
-  PlaySound(kToiletSound);
+  PlaySound(RoomSounds::kToilet);
   pet->_bathroom = 100;
   pet->SavePet();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 
+#include "kit/SceneSounds.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/view/Text.h"
@@ -35,29 +37,36 @@ struct Sound {
   float pitch = 1.0f;
 };
 
-// The lists by scene kind; entry i serves the events of sound effect i (see AudioManager.h).
+// The lists by scene kind, entry i serving the events kit/SceneSounds.h names for entry i.
 // The pet's voice for a refusal is its happy voice a fourth lower and slower.
 inline constexpr float kRefusalPitch = 0.75f;
-// The room (and the start menu): 0 click, 1 eats, 2 bowl filled, 3 toilet, 4 heart / poop
-// cleaned, 5 dog happy, 6 dog refuses, 7 cat refuses, 8 cat happy.
-inline constexpr Sound kRoomSounds[] = {{"click"},
-                                        {"pop"},
-                                        {"splash"},
-                                        {"splash"},
-                                        {"chime"},
-                                        {"bark"},
-                                        {"bark", kRefusalPitch},
-                                        {"meow", kRefusalPitch},
-                                        {"meow"}};
-// The food shop, the pet shop and the clinic: 0 click, 1 paid, 2 not enough coins, 3 buy menu
-// closed, 4 buy menu opened.
+// The room (and the start menu), in RoomSounds' order.
+// clang-format off
+inline constexpr Sound kRoomSounds[] = {
+    {"click"},                  // kClick
+    {"pop"},                    // kFed
+    {"splash"},                 // kBowlFilled
+    {"splash"},                 // kToilet
+    {"chime"},                  // kCheered
+    {"bark"},                   // kDogHappy
+    {"bark", kRefusalPitch},    // kDogRefuses
+    {"meow", kRefusalPitch},    // kCatRefuses
+    {"meow"},                   // kCatHappy
+};
+// clang-format on
+static_assert(std::size(kRoomSounds) == RoomSounds::kCount);
+// The food shop, the pet shop and the clinic: click, paid, too poor, menu closed, menu opened.
 inline constexpr Sound kShopSounds[] = {{"click"}, {"coin"}, {"error"}, {"pop"}, {"chime"}};
+static_assert(std::size(kShopSounds) == ShopSounds::kCount);
 // The mini-game selection and the match-3 board: the click only.
 inline constexpr Sound kClickOnly[] = {{"click"}};
-// The memory game: 0 click, 1 card turned, 2 pair found.
+static_assert(std::size(kClickOnly) == ClickOnlySounds::kCount);
+// The memory game: click, card turned, pair found.
 inline constexpr Sound kMemorySounds[] = {{"click"}, {"pop"}, {"chime"}};
-// The runner: 0 click, 1 coin, 2 jump.
+static_assert(std::size(kMemorySounds) == MemorySounds::kCount);
+// The runner: click, coin, jump.
 inline constexpr Sound kRunnerSounds[] = {{"click"}, {"coin"}, {"jump"}};
+static_assert(std::size(kRunnerSounds) == RunnerSounds::kCount);
 // The match-3 board's clearing sounds.
 inline constexpr const char* kClearingSounds[] = {"clear1", "clear2", "clear3"};
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/PlaySound.h"
+#include "kit/SceneSounds.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "platform/core/Engine.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kFedSound = 1;
 constexpr const char* kEmptyRowLabel = "Num: 0";
 
 // The count label of a row: the text on its child 2, if it has one.
@@ -77,7 +77,7 @@ void DisplayInventory::OnButtonClick(const engine::Handle<ShopItem>& item) {
   PetController& pet = PetOfScene();
   if (pet._hunger < kFullEnough) {
     assert(pet.inventory && "DisplayInventory: link the pet to the run's shared inventory");
-    PlaySound(kFedSound);
+    PlaySound(RoomSounds::kFed);
     pet.Eat(item->hungerRecover);
     pet._weigth += static_cast<float>(item->hungerRecover) * kKilogramsPerFoodPoint;
     pet.inventory->RemoveItem(item);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/PlaySound.h"
+#include "kit/SceneSounds.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "platform/physics/Physics2D.h"
@@ -13,11 +14,6 @@
 #include "shop/PetOfScene.h"
 
 namespace {
-
-constexpr int kBoughtSound = 1;
-constexpr int kTooPoorSound = 2;
-constexpr int kMenuClosedSound = 3;
-constexpr int kMenuOpenedSound = 4;
 
 // One accessory standing in the shop: the tag of its object, its kind, its picture and the
 // design number a purchase writes. Ball numbers go cricket, basket, foot; "yellow" is lower
@@ -77,14 +73,14 @@ void OpenBuyMenu::BuyBall(int ballNumber) { Buy(kBall, ballNumber); }
 void OpenBuyMenu::BuyBed(int bedNumber) { Buy(kBed, bedNumber); }
 
 void OpenBuyMenu::DisableMenu() {
-  PlaySound(kMenuClosedSound);
+  PlaySound(ShopSounds::kMenuClosed);
   menuActive = false;
 }
 
 void OpenBuyMenu::OpenMenu(const Kind& kind, const engine::Sprite& picture, int number) {
   assert(buyMenu && itemMenuImage && priceText && buyButton &&
          "OpenBuyMenu: set the menu, its picture, its price text and its confirm button");
-  PlaySound(kMenuOpenedSound);
+  PlaySound(ShopSounds::kMenuOpened);
   menuActive = true;
   buyMenu->gameObject().SetActive(true);
   itemMenuImage->sprite = picture;
@@ -100,10 +96,10 @@ void OpenBuyMenu::Buy(const Kind& kind, int number) {
   if (RIPController::Mourning()) return;
   PetController& pet = PetOfScene();
   if (pet.money < kind.price) {
-    PlaySound(kTooPoorSound);
+    PlaySound(ShopSounds::kTooPoor);
     return;
   }
-  PlaySound(kBoughtSound);
+  PlaySound(ShopSounds::kPaid);
   pet.TakeMoney(kind.price);
   engine::Prefs::SetInt(kind.key, number);
   buyMenu->gameObject().SetActive(false);

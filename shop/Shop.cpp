@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "kit/PlaySound.h"
+#include "kit/SceneSounds.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "platform/core/Engine.h"
@@ -18,9 +19,6 @@
 #include "shop/PetOfScene.h"
 
 namespace {
-
-constexpr int kBoughtSound = 1;
-constexpr int kTooPoorSound = 2;
 
 // A whole number with an optional sign, white space around it allowed, as the catalogue's
 // authors write prices.
@@ -62,7 +60,7 @@ void Shop::OnButtonClick(const engine::Handle<ShopItem>& item) {
   const int price = ParsePrice(item->cost);
   PetController& pet = PetOfScene();
   if (pet.money < price) {
-    PlaySound(kTooPoorSound);
+    PlaySound(ShopSounds::kTooPoor);
     return;
   }
   assert(pet.inventory && "Shop: link the pet to the run's shared inventory");
@@ -90,10 +88,10 @@ void Shop::OnButtonClick(const engine::Handle<ShopItem>& item) {
     food.Container = slotsBefore;
     food.revision = revisionBefore;
     food.savedRevision = savedBefore;
-    PlaySound(kTooPoorSound);
+    PlaySound(ShopSounds::kTooPoor);
     engine::Log::Error("shop: " + item->name.value_or("a food") +
                        " was not bought, it could not be saved (" + whyNot + ")");
     return;
   }
-  PlaySound(kBoughtSound);
+  PlaySound(ShopSounds::kPaid);
 }
