@@ -4,11 +4,12 @@
 
 namespace engine {
 
-Component::Component() : anchor_(std::make_shared<Anchor>(Anchor{static_cast<Component*>(this)})) {}
+Component::Component()
+    : anchor_(std::make_shared<Anchor>(Anchor{static_cast<Component*>(this), {}})) {}
 
 Component::Component(const Component& other) : Component() { enabled_ = other.enabled_; }
 
-Component::~Component() { anchor_->target = nullptr; }
+Component::~Component() { anchor_->Clear(object_ ? std::string_view(object_->name) : ""); }
 
 Transform& Component::transform() const { return object_->transform(); }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace engine {
@@ -12,7 +14,20 @@ class SceneObject;
 // component is destroyed, so every handle to it reads empty from then on.
 struct Anchor {
   void* target = nullptr;
+  // The name of the object (or of the component's object) when its target went, so a handle
+  // dereferenced after that can say what it referred to.
+  std::string lastName;
+
+  void Clear(std::string_view name) {
+    if (!target) return;
+    lastName = name;
+    target = nullptr;
+  }
 };
+
+// The debug builds' check of a handle dereferenced while empty: names what it referred to (or
+// that it was never set) and aborts, where the plain dereference would be a null read.
+[[noreturn]] void DereferencedEmptyHandle(const Anchor* anchor);
 
 // A reference from one object or component to another that never dangles: it reads as empty
 // ("no longer exists") once its target is destroyed. Copying is cheap (one shared count).
@@ -37,8 +52,8 @@ class Handle {
       return static_cast<T*>(anchor_->target);
     }
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Handle& other) const { return get() == other.get(); }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -47,6 +62,14 @@ class Handle {
   const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
 
  private:
+  T* Checked() const {
+    T* target = get();
+#ifndef NDEBUG
+    if (!target) DereferencedEmptyHandle(anchor_.get());
+#endif
+    return target;
+  }
+
   std::shared_ptr<Anchor> anchor_;
 };
 

@@ -10,12 +10,12 @@ SceneObject::SceneObject(World& world, std::string objectName, uint64_t creation
     : name(std::move(objectName)),
       world_(&world),
       transform_(*this),
-      anchor_(std::make_shared<Anchor>(Anchor{this})),
+      anchor_(std::make_shared<Anchor>(Anchor{this, {}})),
       creationIndex_(creationIndex),
       isTemplate_(isTemplate) {}
 
 SceneObject::~SceneObject() {
-  anchor_->target = nullptr;
+  anchor_->Clear(name);
   // Components go before the transform they may still read in their destructors.
   components_.clear();
 }

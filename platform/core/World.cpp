@@ -521,8 +521,8 @@ void World::DestroyObjects(const std::vector<SceneObject*>& roots) {
       auto& siblings = parent->transform_.children_;
       siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
     }
-    o->anchor_->target = nullptr;
-    for (const auto& c : o->components_) c->anchor_->target = nullptr;
+    o->anchor_->Clear(o->name);
+    for (const auto& c : o->components_) c->anchor_->Clear(o->name);
   }
   needsCompaction_ = true;
   Compact();
