@@ -26,6 +26,7 @@
 #include "platform/view/Input.h"
 #include "platform/view/InputDispatch.h"
 #include "platform/view/Text.h"
+#include "tests/support/HeadlessTest.h"
 
 namespace match3test {
 
@@ -34,15 +35,12 @@ namespace match3test {
 // coins. Boards are laid by hand from a grid of tags, top row first, one letter a piece:
 //   R G B Y P  the five colours; '*' a colour bomb (tag "Color"); '.' an empty cell.
 // Swipes go through the real input path: press on the piece, release two units away.
-class Match3Test : public ::testing::Test {
+class Match3Test : public HeadlessTest {
  protected:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
   void SetUp() override {
-    engine::Log::Clear();
-    engine::Log::SetEcho(false);
-    engine::Random::Seed(7);
-    engine::Input::Reset();
+    HeadlessTest::SetUp();
     engine::Prefs::DeleteAll();
     world = std::make_unique<engine::World>();
     world->AddSubsystem(&physics);
@@ -90,7 +88,7 @@ class Match3Test : public ::testing::Test {
     world.reset();
     engine::Input::Reset();
     engine::Prefs::DeleteAll();
-    engine::Log::SetEcho(true);
+    HeadlessTest::TearDown();
   }
 
   // A board laid out at random by its own set-up, with the five colours.

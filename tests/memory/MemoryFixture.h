@@ -26,11 +26,12 @@
 #include "platform/view/InputDispatch.h"
 #include "platform/view/RectTransform.h"
 #include "platform/view/Text.h"
+#include "tests/support/HeadlessTest.h"
 
 // A memory table in a headless world, built as a one-scene build so that the game sets up as
 // it does in the game: cards laid out while the scene is created, the game set up in the first
 // frame. Cards are tapped through the real input path; frames are 1/60 s.
-class MemoryTest : public ::testing::Test {
+class MemoryTest : public HeadlessTest {
  protected:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr const char* kBack = "back";
@@ -49,10 +50,7 @@ class MemoryTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    engine::Log::Clear();
-    engine::Log::SetEcho(false);
-    engine::Random::Seed(7);
-    engine::Input::Reset();
+    HeadlessTest::SetUp();
     engine::Prefs::DeleteAll();
   }
   void TearDown() override {
@@ -60,7 +58,7 @@ class MemoryTest : public ::testing::Test {
     world.reset();
     engine::Input::Reset();
     engine::Prefs::DeleteAll();
-    engine::Log::SetEcho(true);
+    HeadlessTest::TearDown();
   }
 
   // Creates the scene and runs its first frame, in which the game sets up.

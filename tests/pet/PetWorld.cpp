@@ -65,12 +65,7 @@ void PetWorld::StopSounds() {
 }
 
 void PetWorld::SetUp() {
-  engine::Mixer::Install(nullptr);
-  engine::Log::Clear();
-  engine::Log::SetEcho(false);
-  engine::Random::Seed(7);
-  engine::Input::Reset();
-  engine::Clock::Install(&clock);
+  HeadlessTest::SetUp();
   store = engine::PreferencesStore::OpenInMemory();
   store->MakeCurrent();
   TimeManager::gameHourTimer = 0.0f;
@@ -79,9 +74,8 @@ void PetWorld::SetUp() {
 void PetWorld::TearDown() {
   Kill();
   store.reset();
-  engine::Clock::Install(nullptr);
   engine::Input::Reset();
-  engine::Log::SetEcho(true);
+  HeadlessTest::TearDown();
 }
 
 void PetWorld::Open(const std::string& sceneName) {

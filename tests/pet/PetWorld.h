@@ -15,6 +15,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/view/Input.h"
 #include "platform/view/InputDispatch.h"
+#include "tests/support/HeadlessTest.h"
 
 class PetController;
 
@@ -47,7 +48,7 @@ PetController& AddPet(engine::World& w, const PetSetup& setup = {});
 //
 // The scene under test is built by `scene` when Open is called, under the name given there;
 // "Start Menu" also exists (empty unless `startMenu` is set), so leaving for it works.
-class PetWorld : public ::testing::Test {
+class PetWorld : public HeadlessTest {
  protected:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
@@ -80,7 +81,6 @@ class PetWorld : public ::testing::Test {
   void AwayFor(double seconds) { clock.Advance(seconds); }
   int ErrorLines() const { return engine::Log::ErrorCount(); }
 
-  engine::ManualClock clock{At("2026-12-22 08:30:00")};
   std::unique_ptr<engine::PreferencesStore> store;
   engine::PhysicsWorld physics;
   engine::InputDispatch dispatch;

@@ -31,13 +31,14 @@
 #include "runner/PlatformGenerator.h"
 #include "runner/PlayPetController.h"
 #include "shell/DeathMenu.h"
+#include "tests/support/HeadlessTest.h"
 
 namespace runner::testing {
 
 // A small runner world made piece by piece: platforms 3 wide and 1 high whose tops are at
 // y = 0.5 (the line at y = 0), a pet of radius 0.4 standing on them at x = 0, coins worth 5.
 // Nothing runs until the test calls Frame; a test changes any field before that.
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public HeadlessTest {
  protected:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr int kGroundLayer = 8;
@@ -47,10 +48,7 @@ class RunnerTest : public ::testing::Test {
   static constexpr float kStandingY = 0.5f + kPetRadius;
 
   void SetUp() override {
-    engine::Log::Clear();
-    engine::Log::SetEcho(false);
-    engine::Random::Seed(7);
-    engine::Input::Reset();
+    HeadlessTest::SetUp();
     engine::ObjectPool::Shared().Clear();
     store = engine::PreferencesStore::OpenInMemory();
     store->MakeCurrent();
@@ -63,7 +61,7 @@ class RunnerTest : public ::testing::Test {
     world.reset();
     engine::ObjectPool::Shared().Clear();
     engine::Input::Reset();
-    engine::Log::SetEcho(true);
+    HeadlessTest::TearDown();
   }
 
   void Frame() { world->Frame(kFrameSeconds); }

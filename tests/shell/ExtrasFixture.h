@@ -12,30 +12,24 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferencesStore.h"
+#include "tests/support/HeadlessTest.h"
 
 // A clean headless world over three scenes whose contents each test chooses, an empty
 // in-memory store, fresh recording services, a manual clock at 2026-12-22 08:30:00 and frames
 // of 1/60 s. Scenes: 0 "Main Scene", 1 "Game Select", 2 "Match3".
-class ExtrasFixture : public ::testing::Test {
+class ExtrasFixture : public HeadlessTest {
  protected:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
   void SetUp() override {
-    engine::Log::Clear();
-    engine::Log::SetEcho(false);
-    engine::Random::Seed(7);
-    engine::Services::Reset();
+    HeadlessTest::SetUp();
     store = engine::PreferencesStore::OpenInMemory();
     store->MakeCurrent();
-    clock.Set(*engine::LocalDateTime::Parse("2026-12-22 08:30:00"));
-    engine::Clock::Install(&clock);
   }
   void TearDown() override {
     if (world && world->running()) world->Shutdown();
     world.reset();
-    engine::Clock::Install(nullptr);
-    engine::Services::Reset();
-    engine::Log::SetEcho(true);
+    HeadlessTest::TearDown();
   }
 
   // Makes the world and creates scene 0.
@@ -75,6 +69,5 @@ class ExtrasFixture : public ::testing::Test {
   std::function<void(engine::World&)> gameSelect;
   std::function<void(engine::World&)> match3;
   std::unique_ptr<engine::PreferencesStore> store;
-  engine::ManualClock clock;
   std::unique_ptr<engine::World> world;
 };

@@ -21,12 +21,7 @@ std::shared_ptr<const engine::AudioClip> Clip(const char* name, double seconds) 
 }
 
 void NavFixture::SetUp() {
-  engine::Mixer::Install(nullptr);
-  engine::Log::Clear();
-  engine::Log::SetEcho(false);
-  engine::Random::Seed(7);
-  clock.Set(*engine::LocalDateTime::Parse("2026-12-22 08:30:00"));
-  engine::Clock::Install(&clock);
+  HeadlessTest::SetUp();
   store = engine::PreferencesStore::OpenInMemory();
   store->MakeCurrent();
   TimeManager::gameHourTimer = 0.0f;
@@ -35,8 +30,7 @@ void NavFixture::SetUp() {
 void NavFixture::TearDown() {
   if (world && world->running()) world->Shutdown();
   world.reset();
-  engine::Clock::Install(nullptr);
-  engine::Log::SetEcho(true);
+  HeadlessTest::TearDown();
 }
 
 void NavFixture::StartGame(const std::string& first) {

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/services/Clock.h"
 #include "platform/store/PreferencesStore.h"
+#include "tests/support/HeadlessTest.h"
 
 class AudioManager;
 class MusicClass;
@@ -36,7 +37,7 @@ std::shared_ptr<const engine::AudioClip> Clip(const char* name, double seconds);
 // menu also holds the music player "MusicClass" with the two tracks `roomTrack` and
 // `gamesTrack`. A test adds to a scene through `extra[name]`, or leaves parts out with the
 // `with...` switches before StartGame.
-class NavFixture : public ::testing::Test {
+class NavFixture : public HeadlessTest {
  protected:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
@@ -70,7 +71,6 @@ class NavFixture : public ::testing::Test {
   bool withMusic = true;
   std::map<std::string, std::function<void(engine::World&)>> extra;
 
-  engine::ManualClock clock;
   std::unique_ptr<engine::PreferencesStore> store;
   std::unique_ptr<engine::World> world;
 

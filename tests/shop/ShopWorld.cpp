@@ -50,11 +50,7 @@ std::string Slots(const InventoryController& inventory) {
 }
 
 void ShopWorld::SetUp() {
-  engine::Mixer::Install(nullptr);
-  engine::Log::Clear();
-  engine::Log::SetEcho(false);
-  engine::Random::Seed(7);
-  engine::Input::Reset();
+  HeadlessTest::SetUp();
 
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string id = std::string(test->test_suite_name()) + "-" + test->name();

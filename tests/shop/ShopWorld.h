@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/view/InputDispatch.h"
+#include "tests/support/HeadlessTest.h"
 
 class InventoryController;
 class InventorySaver;
@@ -31,7 +32,7 @@ namespace shoptest {
 // The food assets are a template tree, as the game's are: an inventory, an item database,
 // and the foods a test adds, each with an inventory row template (picture, "Feed" button,
 // "count" label).
-class ShopWorld : public ::testing::Test {
+class ShopWorld : public HeadlessTest {
  protected:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
