@@ -9,33 +9,26 @@
 //   present  the drawn rectangles only, in software
 //   wait     until the next frame is due, or at once when an event arrives
 //
-// Idle cost. Drawing 1080 x 1920 in software is most of what the game costs, so:
-//  - a frame identical to the last one drawn is not drawn or presented (a pet asleep, a menu);
-//  - frames come 60 a second while the player acts (for 1.5 s after any input) or a sprite
-//    moves fast, else 15 a second: a pet breathing in its room stays smooth, and a tap wakes
-//    the loop at once, so the lower rate never delays a response (FramePacer);
-//  - the renderer is SDL's software one where there is no GPU (RendererChoice), which costs a
-//    bare window 12 MB and 4% of a core against 87 MB and 20% for GL on a software rasteriser;
-//  - a redrawn frame is cheap: labels and emoji are cached as textures at their drawn pixel
-//    size and cropped to their ink, and large opaque fills avoid the software renderer's
-//    cache-bypassing stores (WorldRenderer, GlyphCache): 200 emoji and 30 labels cost ~1 ms.
-// Rejected: a fixed 60 Hz with vsync, which Xvfb and the software renderer do not have, so it
-// spins a core; and drawing only on input, which freezes the pet's idle motion.
+// Idle cost. Drawing in software is most of what the game costs, so a frame identical to the
+// last one drawn is not drawn or presented (a pet asleep, a menu); frames come 60 a second while
+// the player acts (for 1.5 s after any input) or a sprite moves fast, else 15 a second, and a
+// tap wakes the loop at once, so the lower rate never delays a response (FramePacer); the
+// renderer is SDL's software one where there is no GPU (RendererChoice); and a redrawn frame is
+// cheap, its labels and emoji cached as textures cropped to their ink (WorldRenderer,
+// GlyphCache). Rejected: a fixed 60 Hz with vsync, which Xvfb and the software renderer do not
+// have, so it spins a core; and drawing only on input, which freezes the pet's idle motion.
 //
-// Idle memory. The room idles at ~34 MB resident: the clip library hands the synthesis'
-// scratch buffers back to the system once the clips are made (they stayed resident in the
-// making threads' malloc arenas, ~10 MB). The music is not kept as samples: it streams from its
-// scores as it plays (well under 1 MB, where two whole tracks took ~7.6 MB).
+// Idle memory. The clip library hands the synthesis' scratch buffers back to the system once
+// the clips are made, and the music is not kept as samples: it streams from its scores.
 //
-// First picture. As soon as the display opens, the window is filled with the launch colour
-// and shown (about 30-40 ms after the process starts: loading the libraries ~12 ms, SDL's X11
-// start ~18 ms), as a phone shows its launch screen. The first scene follows, built, drawn and
-// presented before the sound device (whose open can take tens of milliseconds while a sound
-// server answers) is opened: about 85-110 ms after start, of which making the clips is ~20 ms,
-// rasterising the room's ~20 emoji and labels ~13 ms and drawing it ~14 ms. Rejected: making
-// the clips on a thread while the display opens (the display then took 15-25 ms longer), and
-// whole music tracks made after the first frame (glibc kept 3-4 MB more in the making threads'
-// arenas, too close to the memory budget), before the music was streamed.
+// First picture. The window is filled with the launch colour and shown as soon as the display
+// opens, as a phone shows its launch screen; the first scene is built, drawn and presented
+// before the sound device, whose open can wait on a sound server, is opened. Rejected: making
+// the clips on a thread while the display opens (the display came later), and whole music
+// tracks made after the first frame, before the music was streamed (the making threads' arenas
+// kept more memory).
+//
+// What each of these measured is in the README's tables.
 
 #include "app/Desktop.h"
 
