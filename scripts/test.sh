@@ -25,8 +25,7 @@ configure() {
 
 configure build/debug -DCMAKE_BUILD_TYPE=Debug -DPETGAME_BENCH=OFF
 configure build/asan -DCMAKE_BUILD_TYPE=Debug -DPETGAME_SANITIZE=ON -DPETGAME_BENCH=OFF
-configure build/clang -DCMAKE_BUILD_TYPE=Release -DPETGAME_BENCH=OFF \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+configure build/clang -DCMAKE_BUILD_TYPE=Release -DPETGAME_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++
 configure build/release -DCMAKE_BUILD_TYPE=Release
 
 step "GCC Debug build" cmake --build build/debug -j "$jobs"
