@@ -3,18 +3,27 @@
 # three builds: a plain GCC Debug build, a GCC one with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a Clang Release build. A GCC Release build (with the
 # benchmarks) is compiled too, for its warnings, without running its tests again. Ends with
-# the last CTest summary; each step prints how long it took.
+# the last CTest summary; each step prints how long it took, on the clock and in processor
+# time (what a machine with fewer cores would need, divided by its cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 
+# Seconds of processor time used so far by the commands this script ran and waited for.
+cpu_seconds() {
+  local fields
+  read -ra fields < <(sed 's/.*) //' "/proc/$$/stat")
+  echo $(((fields[13] + fields[14]) / $(getconf CLK_TCK)))
+}
+
 step() {
-  local name=$1 started=$SECONDS
+  local name=$1 started=$SECONDS cpu
   shift
+  cpu=$(cpu_seconds)
   echo "== $name =="
   "$@"
-  echo "== $name: $((SECONDS - started)) s =="
+  echo "== $name: $((SECONDS - started)) s, $(($(cpu_seconds) - cpu)) s of processor time =="
 }
 
 configure() {
