@@ -24,11 +24,11 @@ declare -A level=(
 game_folders=(kit pet shop shell match3 memory runner scenes)
 
 # Third-party code: SDL (SDL2, SDL_ttf, SDL_image) belongs to platform/sdl alone; Box2D,
-# SQLite, nlohmann/json, libpng and fmt to platform/ as a whole.
+# SQLite, nlohmann/json, libpng, fontconfig and fmt to platform/ as a whole.
 sdl_header='^(SDL[_.a-zA-Z0-9]*\.h|SDL2/.*)$'
-library_header='^(box2d/.*|sqlite3\.h|nlohmann/.*|png\.h|pngconf\.h|fmt/.*)$'
+library_header='^(box2d/.*|sqlite3\.h|nlohmann/.*|png\.h|pngconf\.h|fontconfig/.*|fmt/.*)$'
 sdl_symbol='\b(SDL|TTF|IMG)_[A-Za-z]'
-library_symbol='\bb2[A-Z][A-Za-z0-9]*|\bsqlite3_|nlohmann::|\bpng_[a-z]|\bfmt::'
+library_symbol='\bb2[A-Z][A-Za-z0-9]*|\bsqlite3_|nlohmann::|\bpng_[a-z]|\bFc[A-Z][a-z]|\bfmt::'
 
 # The C++ standard library, which every folder may include.
 std_headers=" algorithm any array atomic barrier bit bitset cassert cctype cerrno cfloat charconv
