@@ -147,7 +147,9 @@ TEST_F(DrawListTest, AButtonsLookTintsItsImageAndItsLabel) {
     const DrawItem& label = items.back();
     EXPECT_EQ(face.color, Rgba8::From(InLook(orange, c.look)));
     EXPECT_EQ(label.color, Rgba8::From(InLook(Color::kBlack, c.look)));
-    if (c.look != ControlLook::Normal) EXPECT_NE(face.color, Rgba8::From(orange));
+    if (c.look != ControlLook::Normal) {
+      EXPECT_NE(face.color, Rgba8::From(orange));
+    }
     if (c.held) Input::FeedPointerButton(0, false, {540, 1700});
     Frame();
   }
