@@ -5,7 +5,11 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#if defined(__EMSCRIPTEN__)
+#include "app/Page.h"
+#else
 #include "app/Desktop.h"
+#endif
 #include "app/ScenarioRunner.h"
 #include "platform/core/AppInfo.h"
 #include "platform/sdl/Screenshot.h"
@@ -62,5 +66,9 @@ int AppMain(int argc, char** argv, engine::SceneList scenes) {
     return 3;
   }
   if (!command.script.empty()) return RunScript(command, std::move(scenes));
+#if defined(__EMSCRIPTEN__)
+  return RunPage(command.app, std::move(scenes));
+#else
   return RunDesktop([&command, &scenes] { return std::make_unique<GameApp>(command.app, scenes); });
+#endif
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/Script.h"
+
 const char* CommandLine::Usage() {
   return "usage: petgame [--data DIR] [--seed N]\n"
          "       petgame --headless --script FILE [--data DIR] [--seed N] [--dt S] [--sound]\n"
@@ -63,13 +65,11 @@ std::string CommandLine::Parse(int argc, char** argv, CommandLine* out) {
       out->app.seeded = true;
     } else if (arg == "--dt") {
       problem = value(&text);
-      double dt = 0.0;
-      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), dt);
-      if (problem.empty() && (ec != std::errc() || end != text.data() + text.size() ||
-                              !std::isfinite(dt) || dt <= 0.0 || dt > 1.0)) {
+      const std::optional<double> dt = Script::ParseNumber(text);
+      if (problem.empty() && (!dt || *dt <= 0.0 || *dt > 1.0)) {
         problem = "--dt needs seconds between 0 and 1, not \"" + text + "\"";
       }
-      out->app.fixedDelta = static_cast<float>(dt);
+      if (dt) out->app.fixedDelta = static_cast<float>(*dt);
     } else {
       problem = "unknown option \"" + std::string(arg) + "\"";
     }

@@ -8,11 +8,11 @@
 #include "platform/core/Random.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/sdl/SdlPrefPath.h"
-#include "platform/services/DesktopNotifications.h"
 #include "platform/services/HouseAds.h"
 #include "platform/services/RecordingAds.h"
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/Services.h"
+#include "platform/services/SystemNotifications.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
 #include "platform/store/LogFile.h"
@@ -97,7 +97,7 @@ GameApp::GameApp(AppOptions options, engine::SceneList scenes) : parts_(std::mak
     p.notifications = std::make_unique<engine::RecordingNotifications>();
     p.ads = std::make_unique<engine::RecordingAds>();
   } else {
-    p.notifications = std::make_unique<engine::DesktopNotifications>();
+    p.notifications = engine::MakeSystemNotifications();
     p.ads = std::make_unique<engine::HouseAds>();
   }
   engine::Services::InstallNotifications(p.notifications.get());
@@ -154,3 +154,4 @@ void GameApp::Pause() {
 void GameApp::Quit() { parts_->world->Shutdown(); }
 bool GameApp::running() const { return parts_->world->running(); }
 void GameApp::CommitStore() { parts_->store->Flush(); }
+uint64_t GameApp::storeCommits() const { return parts_->store->commits(); }

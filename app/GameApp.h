@@ -50,6 +50,8 @@ class GameApp {
   bool running() const;
   // Commits the store's pending writes now, as a frame's end would (for a script's `pref`).
   void CommitStore();
+  // How many times the store has written to its file (the page copies the file out after).
+  uint64_t storeCommits() const;
 
  private:
   struct Parts;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -195,11 +196,15 @@ std::optional<ScriptError> Script::Parse(const std::string& text, std::vector<Sc
 }
 
 std::optional<double> Script::ParseNumber(const std::string& text) {
-  double value = 0.0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+  // strtod, as the web's standard library has no floating-point from_chars; what strtod reads
+  // beyond a plain decimal number (spaces, a leading '+', hexadecimal, inf) is refused.
+  if (text.empty() || text[0] == '+' ||
+      text.find_first_not_of("0123456789.+-eE") != std::string::npos) {
     return std::nullopt;
   }
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

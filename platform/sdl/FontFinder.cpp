@@ -1,6 +1,8 @@
 #include "platform/sdl/FontFinder.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <optional>
 
@@ -15,6 +17,12 @@ namespace {
 // A configuration of its own, let go after the question: fontconfig's shared one would stay
 // for the whole run.
 std::optional<std::string> AskFontconfig(const char* pattern, const char* family) {
+#if defined(__EMSCRIPTEN__)
+  // The page has no fontconfig: it preloads its faces at the fixed paths.
+  (void)pattern;
+  (void)family;
+  return std::nullopt;
+#else
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return std::nullopt;
   FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
@@ -39,6 +47,7 @@ std::optional<std::string> AskFontconfig(const char* pattern, const char* family
   }
   FcPatternDestroy(match);
   return path;
+#endif
 }
 
 void Locate(std::string* path, const char* pattern, const char* family, const char* package) {

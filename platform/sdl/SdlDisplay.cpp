@@ -80,6 +80,11 @@ bool SdlDisplay::Open() {
       return false;
     }
   }
+#if defined(__EMSCRIPTEN__)
+  // The page sizes the canvas to the portrait shape in whole CSS pixels, which at a phone's
+  // pixel ratio misses it by a pixel or two: filled edge to edge, no hairline bar shows.
+  SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
+#endif
   SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kCanvasWidth),
                            static_cast<int>(kCanvasHeight));
   // Desktop SDL starts with text input on; the translator turns it on for text fields only.

@@ -28,6 +28,8 @@ bool IsTemporaryName(std::string_view name) {
          name.substr(name.size() - tail, kTemporaryMark.size()) == kTemporaryMark;
 }
 
+uint64_t wholeFilesWritten = 0;
+
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -133,6 +135,7 @@ bool Files::WriteWhole(const std::string& path, std::string_view bytes, std::str
     return WriteFailed(path, step, error, whyNot);
   }
   SyncFolder(folder);
+  ++wholeFilesWritten;
   return true;
 }
 
@@ -146,6 +149,8 @@ int Files::RemoveLeftoverTemporaries(const std::string& folder) {
   }
   return removed;
 }
+
+uint64_t Files::wholeWrites() { return wholeFilesWritten; }
 
 bool Files::MoveAside(const std::string& from, const std::string& to, std::string* whyNot) {
   if (::rename(from.c_str(), to.c_str()) == 0) return true;

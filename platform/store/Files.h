@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ class Files {
   // "files: could not write" line.
   static bool WriteWhole(const std::string& path, std::string_view bytes,
                          std::string* whyNot = nullptr);
+  // Files replaced by WriteWhole so far in this process (the page copies its folder after).
+  static uint64_t wholeWrites();
 
   // Removes the temporary files that writes killed half way left in `folder` (those of
   // WriteWhole, ".NAME.tmp-XXXXXX") and gives how many went. Only for a folder whose lock this

@@ -24,6 +24,13 @@ constexpr int kStoredFloat = 1;
 constexpr int kStoredText = 2;
 
 constexpr int kBusyWaitMilliseconds = 2000;
+// The page's file system has no shared memory for a WAL index, so there the journal is the
+// plain rollback file, deleted after each commit.
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE;";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL;";
+#endif
 constexpr const char* kInMemoryName = ":memory:";
 constexpr const char* kSidecars[] = {"-wal", "-shm"};
 constexpr const char* kInMemoryTail =
@@ -244,8 +251,9 @@ bool PreferencesStore::OpenDatabase(const std::string& path, std::string* whyNot
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(db_, kBusyWaitMilliseconds);
+  rc = sqlite3_exec(db_, kJournalMode, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
   const char* setup =
-      "PRAGMA journal_mode=WAL;"
       "PRAGMA synchronous=NORMAL;"
       "CREATE TABLE IF NOT EXISTS prefs ("
       "  key TEXT PRIMARY KEY NOT NULL,"
@@ -374,6 +382,7 @@ bool PreferencesStore::CommitNow(std::string* whyNot) {
   deleteAllPending_ = false;
   commitFailureLogged_ = false;
   lastCommitAt_ = Time::now();
+  ++commits_;
   return true;
 }
 

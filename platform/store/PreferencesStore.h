@@ -18,7 +18,8 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The game's saved settings: typed values (32-bit int, 32-bit float, UTF-8 text) by key, kept
-// in one SQLite database file (WAL journal, synchronous=NORMAL, one table).
+// in one SQLite database file (WAL journal, a rollback journal on the web, synchronous=NORMAL,
+// one table).
 //
 // Every value lives in memory: reads never touch the database, and a write is visible at once.
 // When the writes reach the file:
@@ -103,6 +104,8 @@ class PreferencesStore : public Subsystem {
   bool CommitNow(std::string* whyNot);
   // Writes made since the last successful commit.
   bool hasPendingWrites() const { return deleteAllPending_ || !pending_.empty(); }
+  // Successful commits since the store opened (the page copies the file out after them).
+  uint64_t commits() const { return commits_; }
   // The database file; empty for a store in memory.
   const std::string& filePath() const { return filePath_; }
 
@@ -140,6 +143,7 @@ class PreferencesStore : public Subsystem {
   double lastCommitAt_ = 0.0;
   // So a failing disk logs once, not every frame.
   bool commitFailureLogged_ = false;
+  uint64_t commits_ = 0;
   // SQLite's code for the last failed OpenDatabase: a busy file is left where it is.
   int lastOpenError_ = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/SceneObject.h"
 #include "platform/view/RectTransform.h"
@@ -19,7 +19,12 @@ class LayoutHash {
       value_ *= 0x100000001B3ull;
     }
   }
-  void Add(float v) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+  void Add(float v) {
+    // The float's bits (memcpy: the web's standard library has no bit_cast).
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    Add(static_cast<uint64_t>(bits));
+  }
   void Add(Vec2 v) {
     Add(v.x);
     Add(v.y);

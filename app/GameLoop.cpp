@@ -1,0 +1,175 @@
+// One pass of the window loop:
+//
+//   events   SDL events -> Input (EventTranslator); window close -> app.Quit(); minimised ->
+//            app.Pause() and the app ends; the mobile background / terminate moments act
+//            inside SDL's event filter as they are posted
+//   frame    app.Frame(measured time since the last pass, at most 1/3 s)
+//   collect  the world is read into a draw list (WorldRenderer::Collect)
+//   draw     only when the list differs from the last one drawn (its changed rectangles only,
+//            in software), or everything when the window asks for it
+//   present  the drawn rectangles only, in software
+//   pace     how long until the next pass is due (FramePacer), or at once when an event arrives
+
+#include "app/GameLoop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/Log.h"
+#include "platform/sdl/AppLifecycleFilter.h"
+#include "platform/sdl/EventTranslator.h"
+#include "platform/sdl/FontFinder.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GlyphCache.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/WorldRenderer.h"
+
+namespace {
+
+constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+
+double Seconds(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
+
+// What draws into the window, made once it is open.
+struct Drawing {
+  explicit Drawing(const engine::SdlDisplay& display)
+      : glyphs(display.renderer(), engine::FindGlyphFonts()), drawer(display.renderer(), glyphs) {}
+  engine::GlyphCache glyphs;
+  engine::WorldRenderer drawer;
+};
+
+}  // namespace
+
+struct GameLoop::Parts {
+  engine::SdlDisplay display;
+  std::unique_ptr<Drawing> drawing;
+  std::unique_ptr<engine::AppLifecycleFilter> lifecycle;
+  std::unique_ptr<engine::EventTranslator> events;
+  engine::FramePacer pacer;
+  engine::SdlAudioDevice audio;
+  bool audioOpen = false;
+  // The app the passes and the lifecycle moments act on.
+  GameApp* app = nullptr;
+};
+
+GameLoop::GameLoop() : parts_(std::make_unique<Parts>()) {}
+
+GameLoop::~GameLoop() {
+  if (parts_->audioOpen) parts_->audio.Close();
+}
+
+bool GameLoop::Open() {
+  Parts& p = *parts_;
+  if (!p.display.Open()) {
+    if (p.display.noDisplay()) {
+      std::fprintf(stderr, "no display: set DISPLAY or use --headless\n");
+    } else {
+      std::fprintf(stderr, "petgame: cannot open a window: %s\n", p.display.error().c_str());
+    }
+    return false;
+  }
+  p.drawing = std::make_unique<Drawing>(p.display);
+  p.lifecycle = std::make_unique<engine::AppLifecycleFilter>(engine::AppLifecycleFilter::Callbacks{
+      [&p] {
+        if (p.app) p.app->Pause();
+      },
+      [&p] {
+        if (p.app && p.app->running()) p.app->Quit();
+      },
+      [&p] { p.drawing->glyphs.Clear(); },
+  });
+  int windowWidth = engine::SdlDisplay::kWindowWidthPx;
+  int windowHeight = engine::SdlDisplay::kWindowHeightPx;
+  p.display.WindowSize(&windowWidth, &windowHeight);
+  p.events = std::make_unique<engine::EventTranslator>(windowWidth, windowHeight);
+  p.display.PresentLaunchScreen();
+  return true;
+}
+
+void GameLoop::Start(GameApp& app) {
+  Parts& p = *parts_;
+  p.app = &app;
+  app.Start();
+  p.drawing->drawer.ReleaseTextures();
+  p.drawing->drawer.Draw(app.world());
+  p.display.Present();
+  if (!p.audioOpen) {
+    p.audio.Open();
+    p.audioOpen = true;
+  }
+  last_ = std::chrono::steady_clock::now();
+}
+
+GameLoop::Pass GameLoop::Step() {
+  using Clock = std::chrono::steady_clock;
+  Parts& p = *parts_;
+  GameApp& app = *p.app;
+  p.events->ClearFlags();
+  p.events->Pump();
+  if (p.events->quitRequested()) {
+    app.Quit();
+    Forget();
+    return Pass::Quit;
+  }
+  if (p.events->minimised()) {
+    // The app's pause: the pet is saved and the game stops; nothing runs in the background.
+    engine::Log::Info("window minimised: the game is saved and stops until it is restored");
+    app.Pause();
+    if (app.running()) app.Quit();
+    Forget();
+    return Pass::Minimised;
+  }
+  if (!app.running()) {
+    Forget();
+    return Pass::Quit;
+  }
+  if (p.events->texturesLost()) {
+    p.drawing->glyphs.Clear();
+    p.drawing->drawer.ReleaseTextures();
+  }
+
+  const Clock::time_point start = Clock::now();
+  const double frameSeconds =
+      std::min(std::chrono::duration<double>(start - last_).count(), kMaxFrameSeconds);
+  last_ = start;
+  app.Frame(static_cast<float>(frameSeconds));
+  if (!app.running()) {
+    Forget();
+    return Pass::Quit;
+  }
+
+  engine::WorldRenderer& drawer = p.drawing->drawer;
+  drawer.Collect(app.world());
+  if (drawer.changed() || p.events->redrawWanted()) {
+    drawer.Render(p.events->redrawWanted());
+    p.display.Present(drawer.presentRects());
+  }
+  p.pacer.Record(Seconds(start), p.events->inputSeen(), drawer.largestMove(), frameSeconds);
+
+  const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+  waitMs_ = std::max(0, static_cast<int>((p.pacer.interval() - spent) * 1000.0));
+  return Pass::Running;
+}
+
+void GameLoop::Forget() { parts_->app = nullptr; }
+
+void GameLoop::WaitForNextPass() {
+  if (waitMs_ > 0) parts_->display.WaitForEvent(waitMs_);
+}
+
+bool GameLoop::WaitUntilRestored() {
+  Parts& p = *parts_;
+  for (;;) {
+    p.display.WaitForEvent(1000);
+    p.events->ClearFlags();
+    p.events->Pump();
+    if (p.events->quitRequested()) return false;
+    if (p.events->restored()) {
+      engine::Log::Info("window restored: the game starts again");
+      return true;
+    }
+  }
+}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the page and plays it in headless Chromium as a phone (scripts/web-test.js): adoption
+# by touch, reload, a second tab, a hidden page shown 8 hours later, offline, match-three by
+# touch, and every scenario script of tests/scenes/scripts giving the same output in the page
+# as natively. Screenshots go to docs/screenshots/web/, the measured figures to
+# build/web-test/figures.json (with the page's size). Installs what it needs with apt and npm.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+work=build/web-test
+port=${PETGAME_WEB_TEST_PORT:-8090}
+mkdir -p "$work/native"
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+for p in chromium nodejs npm; do
+  if ! command -v "$p" > /dev/null && ! dpkg-query -W -f='${Status}' "$p" 2> /dev/null | grep -q "install ok installed"; then
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends chromium nodejs npm
+    break
+  fi
+done
+if [ ! -d "$work/tools/node_modules/puppeteer-core" ]; then
+  mkdir -p "$work/tools"
+  (cd "$work/tools" && echo '{"private": true}' > package.json &&
+    npm install --silent --no-audit --no-fund puppeteer-core@24 > /dev/null)
+fi
+
+bash scripts/web.sh
+
+# The scripts' native output, from the desktop program.
+bash scripts/deps.sh
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug > /dev/null
+cmake --build build/debug -j "$(nproc)" --target petgame
+for script in tests/scenes/scripts/*.txt; do
+  name=$(basename "$script" .txt)
+  rm -rf "$work/data"
+  set +e
+  build/debug/app/petgame --headless --script "$script" --data "$work/data" --seed 7 \
+    > "$work/native/$name.out" 2> /dev/null
+  echo $? > "$work/native/$name.status"
+  set -e
+done
+
+/usr/bin/python3 scripts/web-serve.py build/web --port "$port" --extra scripts=tests/scenes/scripts &
+server=$!
+trap 'kill $server 2> /dev/null || true' EXIT
+for _ in $(seq 50); do
+  (exec 3<> "/dev/tcp/127.0.0.1/$port") 2> /dev/null && break
+  sleep 0.1
+done
+
+/usr/bin/python3 scripts/emoji-subset.py --font /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf \
+  --check build/web-cmake/NotoColorEmoji.ttf
+
+status=0
+NODE_PATH="$root/$work/tools/node_modules" node scripts/web-test.js "http://127.0.0.1:$port/" \
+  "$work/native" docs/screenshots/web "$work/figures.json" || status=$?
+
+# The page's size as a phone downloads it (gzip).
+bytes=0
+for f in build/web/*; do bytes=$((bytes + $(gzip -9 -c "$f" | wc -c))); done
+/usr/bin/python3 - "$work/figures.json" "$bytes" << 'PY'
+import json, sys
+path, size = sys.argv[1], int(sys.argv[2])
+figures = json.load(open(path))
+figures["pageGzipMB"] = round(size / 1024 / 1024, 2)
+json.dump(figures, open(path, "w"), indent=2)
+for key, value in figures.items():
+    print(f"figure: {key} = {round(value, 2) if isinstance(value, float) else value}")
+PY
+exit $status
