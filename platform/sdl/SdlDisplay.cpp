@@ -31,12 +31,15 @@ bool SdlDisplay::Open() {
   // Without a reachable X or Wayland display SDL falls back to drivers that draw nowhere, and
   // the game would run on unseen; only a player who asks for one by name gets it. Looking at
   // the environment first also spares the player the display libraries' own complaints.
+  // (The page's canvas is always there.)
   const bool driverAsked = Set("SDL_VIDEODRIVER");
+#if !defined(__EMSCRIPTEN__)
   if (!driverAsked && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
     error_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     noDisplay_ = true;
     return false;
   }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("SDL could not start video: ") + SDL_GetError();
     noDisplay_ = true;
