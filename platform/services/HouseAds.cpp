@@ -83,9 +83,12 @@ bool HouseAds::DoShow() {
               {kCloseSizePx, kCloseSizePx});
   close.AddComponent<Image>()->color = Color{1.0f, 1.0f, 1.0f, 0.9f};
   const Handle<SceneObject> overlay = root.handle();
-  close.AddComponent<Button>()->onClick.AddListener([overlay] {
+  auto* closer = close.AddComponent<Button>();
+  closer->onClick.AddListener([overlay] {
     if (overlay) overlay->world().Destroy(*overlay);
   });
+  // Once it shows, Esc closes the ad as the close button does.
+  closer->isCancel = true;
   SceneObject& mark = AddRect(*world, "HouseAdCloseMark", close, {}, {kCloseSizePx, kCloseSizePx});
   Text* markText = mark.AddComponent<Text>();
   markText->text = kCloseMark;

@@ -140,6 +140,25 @@ TEST_F(AdsTest, HouseAdCoversTheGameAndClosesAfterAboutThreeSeconds) {
   EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+// Esc closes the ad once its close button shows, and not before.
+TEST_F(AdsTest, EscClosesTheHouseAdOnceItsCloseButtonShows) {
+  HouseAds ads;
+  ads.Initialise("1234567", false);
+  ads.Show();
+  auto escape = [this] {
+    Input::FeedKey(Key::Escape, true);
+    world.Frame(kFrameSeconds);
+    Input::FeedKey(Key::Escape, false);
+    world.Frame(kFrameSeconds);
+  };
+  escape();
+  EXPECT_TRUE(ads.overlay());
+  Run(HouseAds::kCloseDelaySeconds + 0.2);
+  escape();
+  EXPECT_FALSE(ads.overlay());
+  EXPECT_FALSE(Log::Contains("game button tapped"));
+}
+
 TEST_F(AdsTest, HouseAdGoesWithItsScene) {
   HouseAds ads;
   ads.Initialise("1234567", false);
