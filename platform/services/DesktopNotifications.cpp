@@ -98,15 +98,23 @@ std::string DesktopNotifications::WhyUnavailable() {
   return {};
 }
 
-bool DesktopNotifications::desktopAvailable() {
-  if (!available_) {
-    const std::string why = WhyUnavailable();
-    available_ = why.empty();
-    if (!*available_) {
-      Log::Info("Notifications: desktop delivery is not available (" + why +
-                "); reminders are only recorded");
-    }
+DesktopNotifications::~DesktopNotifications() { Settle(); }
+
+void DesktopNotifications::SetAvailability(const std::string& whyNot) {
+  available_ = whyNot.empty();
+  if (!*available_) {
+    Log::Info("Notifications: desktop delivery is not available (" + whyNot +
+              "); reminders are only recorded");
   }
+}
+
+void DesktopNotifications::Settle() {
+  if (pending_.valid()) SetAvailability(pending_.get());
+}
+
+bool DesktopNotifications::desktopAvailable() {
+  Settle();
+  if (!available_) SetAvailability(WhyUnavailable());
   return *available_;
 }
 
@@ -125,9 +133,19 @@ void DesktopNotifications::Schedule(int id, const Notification& n) {
 
 void DesktopNotifications::DoCancelAll() {
   RecordingNotifications::DoCancelAll();
-  if (!desktopAvailable()) return;
-  commands_.run(StopAllCommand());
+  Settle();
   units_.clear();
+  if (available_) {
+    if (*available_) commands_.run(StopAllCommand());
+    return;
+  }
+  // The first call comes as the game starts: asking the system, then stopping an earlier run's
+  // timers, takes child processes tens of milliseconds, so they run beside the first frame.
+  pending_ = std::async(std::launch::async, [this] {
+    std::string whyNot = WhyUnavailable();
+    if (whyNot.empty()) commands_.run(StopAllCommand());
+    return whyNot;
+  });
 }
 
 int DesktopNotifications::DoSend(const Notification& n, const std::string& channelId) {
@@ -144,6 +162,7 @@ void DesktopNotifications::DoUpdate(int id, const Notification& n, const std::st
 
 void DesktopNotifications::DoCancel(int id) {
   RecordingNotifications::DoCancel(id);
+  Settle();
   if (units_.erase(id) > 0) commands_.run(StopCommand(id));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,7 +31,9 @@ struct DesktopCommands {
 // in UTC, since the user's systemd need not keep the game's time zone.
 //
 // Needs systemd-run, systemctl and notify-send on PATH and a reachable user systemd; that is
-// found out once, at the first call that needs it. Without them it only records, after one
+// found out once. The first CancelAll (the game's start) asks, and stops the timers an earlier
+// run left, on a thread of its own so that the first frame does not wait for child processes;
+// every later call waits for that to be done first. Without them it only records, after one
 // info line saying why. A reminder already shown stays on the desktop: only pending timers
 // can be withdrawn.
 class DesktopNotifications : public RecordingNotifications {
@@ -43,6 +46,7 @@ class DesktopNotifications : public RecordingNotifications {
 
   DesktopNotifications();
   explicit DesktopNotifications(DesktopCommands commands);
+  ~DesktopNotifications() override;
 
   // "petgame-reminder-<id>": the systemd unit of that reminder.
   static std::string UnitName(int id);
@@ -56,7 +60,8 @@ class DesktopNotifications : public RecordingNotifications {
   // Stops every reminder timer of the game, those left by earlier runs included.
   static std::vector<std::string> StopAllCommand();
 
-  // Whether reminders reach the desktop; asks the system on the first call only.
+  // Whether reminders reach the desktop; asks the system once (or waits for the start's
+  // asking).
   bool desktopAvailable();
 
  protected:
@@ -67,10 +72,15 @@ class DesktopNotifications : public RecordingNotifications {
 
  private:
   std::string WhyUnavailable();
+  void SetAvailability(const std::string& whyNot);
+  // Waits for the start's asking and stopping, if it is under way, and takes its answer.
+  void Settle();
   void Schedule(int id, const Notification& n);
 
   DesktopCommands commands_;
   std::optional<bool> available_;
+  // Why the desktop cannot be reached ("" when it can), asked off the main thread.
+  std::future<std::string> pending_;
   // Reminders of this run that have a timer.
   std::set<int> units_;
 };

@@ -208,6 +208,9 @@ TEST_F(NotificationTest, OnTheDesktopTheReminderIsLeftAsOneTimerFiveHoursOn) {
   mainScene = SceneWithPet("Mimi");
   StartGame();
   Frame();
+  // The start asks the system beside the first frames; this waits for it to have answered.
+  EXPECT_TRUE(desktop.desktopAvailable());
+  ASSERT_FALSE(ran.empty());
   EXPECT_EQ(ran.back(), engine::DesktopNotifications::StopAllCommand());
 
   ran.clear();

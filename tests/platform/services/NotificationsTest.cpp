@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,31 @@ TEST_F(NotificationsTest, DesktopSchedulesStopsAndWithdrawsItsTimers) {
                             }));
   EXPECT_EQ(system.ran[3].back(), "Mimi precisa da sua atenção.");
   EXPECT_EQ(Log::Lines().size(), 0u);
+}
+
+// The game's start does not wait for the system's answer: the first CancelAll returns while it
+// is still being asked, and the next call waits for it, keeping the order of the commands.
+TEST_F(NotificationsTest, DesktopAsksTheSystemBesideTheStart) {
+  FakeSystem system;
+  std::promise<void> answer;
+  std::shared_future<void> answered = answer.get_future().share();
+  bool waitedInVain = false;
+  DesktopCommands commands = system.Commands();
+  commands.run = [run = commands.run, answered, &waitedInVain](const Argv& argv) {
+    if (argv.size() > 2 && argv[2] == "show-environment") {
+      waitedInVain = answered.wait_for(std::chrono::seconds(2)) != std::future_status::ready;
+    }
+    return run(argv);
+  };
+  DesktopNotifications service(commands);
+  service.CancelAll();
+  answer.set_value();
+  service.Send(Reminder("Mimi"), "channel_id");
+  EXPECT_FALSE(waitedInVain) << "CancelAll waited for the system's answer";
+  ASSERT_GE(system.Heads().size(), 3u);
+  EXPECT_EQ(system.Heads()[0], "systemctl show-environment");
+  EXPECT_EQ(system.Heads()[1], "systemctl stop petgame-reminder-*.timer");
+  EXPECT_EQ(system.Heads()[2], "systemctl stop petgame-reminder-1.timer");
 }
 
 TEST_F(NotificationsTest, DesktopWithoutSystemdOnlyRecordsAfterOneLine) {
