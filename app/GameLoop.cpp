@@ -24,6 +24,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/WorldRenderer.h"
+#include "platform/store/CacheFolder.h"
 
 namespace {
 
@@ -33,10 +34,20 @@ double Seconds(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
 
+// The faces, and where emoji pictures are kept between runs: the user's cache folder on the
+// desktop; a page's files live in memory, so there it keeps none.
+engine::GlyphFonts WindowFonts() {
+  engine::GlyphFonts fonts = engine::FindGlyphFonts();
+#if !defined(__EMSCRIPTEN__)
+  fonts.emojiCache = engine::UserCacheFolder();
+#endif
+  return fonts;
+}
+
 // What draws into the window, made once it is open.
 struct Drawing {
   explicit Drawing(const engine::SdlDisplay& display)
-      : glyphs(display.renderer(), engine::FindGlyphFonts()), drawer(display.renderer(), glyphs) {}
+      : glyphs(display.renderer(), WindowFonts()), drawer(display.renderer(), glyphs) {}
   engine::GlyphCache glyphs;
   engine::WorldRenderer drawer;
 };

@@ -64,7 +64,10 @@ size_t GlyphCache::KeyHash::operator()(const KeyView& k) const {
 }
 
 GlyphCache::GlyphCache(SDL_Renderer* renderer, GlyphFonts fonts, size_t budgetBytes)
-    : renderer_(renderer), fonts_(std::move(fonts)), budgetBytes_(budgetBytes) {
+    : renderer_(renderer),
+      fonts_(std::move(fonts)),
+      emojiRasters_(fonts_.emojiCache, fonts_.emoji, kEmojiStrikePx),
+      budgetBytes_(budgetBytes) {
   assert(renderer_ && "GlyphCache: give it the renderer its textures are for");
   if (TTF_Init() == 0) {
     ttfStarted_ = true;
@@ -208,6 +211,7 @@ const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeig
 }
 
 SDL_Surface* GlyphCache::RenderStrike(std::string_view emoji) {
+  if (SDL_Surface* kept = emojiRasters_.Load(emoji)) return kept;
   TTF_Font* font = OpenFace(Face::Emoji);
   if (!font) return nullptr;
   const std::string terminated(emoji);
@@ -219,6 +223,7 @@ SDL_Surface* GlyphCache::RenderStrike(std::string_view emoji) {
   }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);
+  if (argb) emojiRasters_.Store(emoji, *argb);
   return argb;
 }
 

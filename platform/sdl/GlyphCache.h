@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/EmojiRasterCache.h"
 #include "platform/view/Picture.h"
 #include "platform/view/Text.h"
 
@@ -24,6 +25,8 @@ struct GlyphFonts {
   std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+  // Where emoji pictures are kept between runs (EmojiRasterCache); empty: nowhere.
+  std::string emojiCache;
 };
 
 // Textures of rendered labels and emoji, made only when a key is new, kept least recently used
@@ -38,7 +41,9 @@ struct GlyphFonts {
 // line ("glyphs: ...") and everything drawn with it is skipped.
 class GlyphCache : public PictureSource {
  public:
-  static constexpr size_t kDefaultBudgetBytes = size_t{16} << 20;
+  // A busy scene at 540 x 960 holds about 2 MB of pictures; a few scenes' worth stay, within
+  // the game's memory target.
+  static constexpr size_t kDefaultBudgetBytes = size_t{6} << 20;
   static constexpr int kEmojiStrikePx = 109;
   // Laying out a wrapped label costs the square of its length: a label shows at most this
   // many characters, more than a screen holds, so a text of any length stays cheap.
@@ -118,6 +123,7 @@ class GlyphCache : public PictureSource {
 
   SDL_Renderer* renderer_;
   GlyphFonts fonts_;
+  EmojiRasterCache emojiRasters_;
   size_t budgetBytes_;
   float pixelScale_ = 1.0f;
   uint64_t frame_ = 1;

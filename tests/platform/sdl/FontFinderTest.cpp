@@ -21,7 +21,8 @@ TEST(FontFinder, MissingFixedPathsAreAskedOfFontconfigByFamily) {
   Log::Clear();
   const GlyphFonts found = FindGlyphFonts({.regular = "/nowhere/DejaVuSans.ttf",
                                            .bold = "/nowhere/DejaVuSans-Bold.ttf",
-                                           .emoji = "/nowhere/NotoColorEmoji.ttf"});
+                                           .emoji = "/nowhere/NotoColorEmoji.ttf",
+                                           .emojiCache = ""});
   EXPECT_TRUE(Files::Exists(found.regular)) << found.regular;
   EXPECT_TRUE(Files::Exists(found.bold)) << found.bold;
   EXPECT_NE(found.bold, found.regular);

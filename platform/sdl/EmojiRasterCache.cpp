@@ -1,0 +1,98 @@
+#include "platform/sdl/EmojiRasterCache.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "platform/store/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr char kMagic[4] = {'P', 'G', 'E', '1'};
+constexpr size_t kHeaderBytes = 12;
+
+uint64_t Fnv(uint64_t h, std::string_view bytes) {
+  for (const char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ull;
+  }
+  return h;
+}
+
+uint32_t ReadU32(const char* p) {
+  uint32_t v = 0;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+}  // namespace
+
+EmojiRasterCache::EmojiRasterCache(std::string folder, const std::string& facePath, int strikePx)
+    : folder_(std::move(folder)) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(facePath, ec);
+  const auto changed = std::filesystem::last_write_time(facePath, ec).time_since_epoch().count();
+  faceKey_ = Fnv(0xcbf29ce484222325ull, facePath);
+  faceKey_ = Fnv(faceKey_, std::to_string(size) + "/" + std::to_string(changed) + "/" +
+                               std::to_string(strikePx));
+}
+
+std::string EmojiRasterCache::PathOf(std::string_view emoji) const {
+  char name[32];
+  std::snprintf(name, sizeof name, "emoji-%016llx.argb",
+                static_cast<unsigned long long>(Fnv(faceKey_, emoji)));
+  return folder_ + "/" + name;
+}
+
+SDL_Surface* EmojiRasterCache::Load(std::string_view emoji) const {
+  if (folder_.empty()) return nullptr;
+  const std::string path = PathOf(emoji);
+  if (!Files::Exists(path)) return nullptr;
+  const std::optional<std::string> bytes = Files::ReadAll(path);
+  if (!bytes || bytes->size() < kHeaderBytes || bytes->compare(0, 4, kMagic, 4) != 0) {
+    return nullptr;
+  }
+  const uint32_t w = ReadU32(bytes->data() + 4), h = ReadU32(bytes->data() + 8);
+  if (w == 0 || h == 0 || w > 4096 || h > 4096 ||
+      bytes->size() != kHeaderBytes + size_t{w} * h * 4) {
+    return nullptr;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (uint32_t y = 0; y < h; ++y) {
+    std::memcpy(static_cast<char*>(s->pixels) + y * s->pitch,
+                bytes->data() + kHeaderBytes + size_t{y} * w * 4, size_t{w} * 4);
+  }
+  return s;
+}
+
+void EmojiRasterCache::Store(std::string_view emoji, const SDL_Surface& picture) const {
+  if (folder_.empty() || picture.format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  std::string bytes(kMagic, 4);
+  const auto w = static_cast<uint32_t>(picture.w), h = static_cast<uint32_t>(picture.h);
+  bytes.append(reinterpret_cast<const char*>(&w), 4).append(reinterpret_cast<const char*>(&h), 4);
+  for (int y = 0; y < picture.h; ++y) {
+    bytes.append(static_cast<const char*>(picture.pixels) + y * picture.pitch, size_t{w} * 4);
+  }
+  // Renamed into place, so a reader never sees half a file; not flushed to disk, because a
+  // picture lost in a crash is only made again.
+  const std::string path = PathOf(emoji);
+  const std::string part = path + ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return;
+  }
+  std::error_code ec;
+  std::filesystem::rename(part, path, ec);
+  if (ec) std::filesystem::remove(part, ec);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "DrawFixture.h"
+#include "platform/sdl/EmojiRasterCache.h"
+#include "platform/sdl/GlyphCache.h"
+
+namespace engine::testing {
+namespace {
+
+class EmojiRasterCacheTest : public DrawFixture {
+ protected:
+  void SetUp() override {
+    DrawFixture::SetUp();
+    folder = (std::filesystem::temp_directory_path() /
+              ("petgame_emoji_cache_" + std::to_string(getpid())))
+                 .string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder);
+    DrawFixture::TearDown();
+  }
+  // The emoji's picture as one fresh cache over `folder` makes it: its size and its file.
+  std::pair<int, std::string> Picture() {
+    GlyphFonts fonts;
+    fonts.emojiCache = folder;
+    GlyphCache glyphs(renderer_, fonts);
+    glyphs.BeginFrame();
+    const GlyphCache::Glyph* g = glyphs.Emoji(kDog);
+    EXPECT_NE(g, nullptr);
+    return {g ? g->width * 10000 + g->height : 0,
+            EmojiRasterCache(folder, fonts.emoji, GlyphCache::kEmojiStrikePx).PathOf(kDog)};
+  }
+  std::string folder;
+};
+
+TEST_F(EmojiRasterCacheTest, APictureIsKeptReadBackAndMadeAgainWhenDamaged) {
+  MakeRenderer(540, 960);
+  const auto [size, path] = Picture();
+  ASSERT_TRUE(std::filesystem::exists(path)) << "the first run keeps the picture";
+  const auto kept = std::filesystem::file_size(path);
+  EXPECT_EQ(Picture().first, size) << "read back at the same size";
+
+  std::filesystem::resize_file(path, kept / 2);
+  EXPECT_EQ(Picture().first, size) << "a short file is drawn afresh";
+  EXPECT_EQ(std::filesystem::file_size(path), kept) << "and kept whole again";
+  { std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a picture"; }
+  EXPECT_EQ(Picture().first, size);
+  EXPECT_EQ(std::filesystem::file_size(path), kept);
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(EmojiRasterCacheTest, WithoutAFolderNothingIsWritten) {
+  GlyphCache glyphs(MakeRenderer(540, 960));
+  glyphs.BeginFrame();
+  ASSERT_NE(glyphs.Emoji(kDog), nullptr);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+}  // namespace
+}  // namespace engine::testing
