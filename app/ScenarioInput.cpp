@@ -1,6 +1,8 @@
 // The scenario runner's input commands: they feed the same input state as the desktop's
 // events, then run frames, so scripts press, swipe and type through the real input path.
 
+#include <algorithm>
+
 #include "app/ScenarioRunner.h"
 #include "platform/physics/Collider.h"
 #include "platform/view/Button.h"
@@ -91,9 +93,9 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Pointer(const ScriptComma
     return Failure{"expected a shown button named or labelled \"" + a[0] + "\", found none"};
   }
   Vec2 at;
-  if (v == "tap" && a.size() == 2) {
+  if (v != "swipe" && a.size() == 2) {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) return Failure{"expected a camera for a tap at world X Y, found none"};
+    if (!camera) return Failure{"expected a camera for " + v + " at world X Y, found none"};
     at = camera->WorldToScreen({static_cast<float>(*Script::ParseNumber(a[0])),
                                 static_cast<float>(*Script::ParseNumber(a[1]))});
   } else {
@@ -107,6 +109,11 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Pointer(const ScriptComma
     Input::FeedPointerButton(button, true, at);
     Frames(1);
     Input::FeedPointerButton(button, false, at);
+    Frames(1);
+  } else if (v == "quicktap") {
+    // Press and release within one frame, as an instant click or a touchpad tap arrives.
+    Input::FeedPointerButton(kPrimary, true, at);
+    Input::FeedPointerButton(kPrimary, false, at);
     Frames(1);
   } else if (v == "press") {
     Input::FeedPointerButton(kPrimary, true, at);
@@ -176,7 +183,11 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::Keys(const ScriptCommand&
   if (shifted) Input::FeedKey(engine::Key::Shift, true);
   Input::FeedKey(*key, true);
   if (c.verb == "keydown") Input::FeedKey(*key, false);
-  Frames(1);
+  int frames = 1;
+  if (c.args.size() == 2) {
+    frames = std::max(1, *Script::FrameCount(*Script::ParseNumber(c.args[1]), options_.fixedDelta));
+  }
+  Frames(frames);
   if (c.verb == "key") Input::FeedKey(*key, false);
   if (shifted) Input::FeedKey(engine::Key::Shift, false);
   return std::nullopt;

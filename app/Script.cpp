@@ -150,14 +150,14 @@ std::string Check(const ScriptCommand& c, double frameStep) {
     }
     return "expected dump prefs|scene|log|services, found " + Found(a);
   }
-  if (v == "tap") {
+  if (v == "tap" || v == "quicktap" || v == "press" || v == "release") {
     if (n == 1) return "";
     if (n == 2 && Script::ParseNumber(a[0]) && Script::ParseNumber(a[1])) {
       return FitsFloat(a[0]) && FitsFloat(a[1]) ? "" : kOutOfRange;
     }
-    return "expected tap NAME or tap X Y, found " + Found(a);
+    return "expected " + v + " NAME or " + v + " X Y, found " + Found(a);
   }
-  if (v == "press" || v == "release" || v == "rightclick" || v == "click") {
+  if (v == "rightclick" || v == "click") {
     return need(1, "an object name");
   }
   if (v == "hold") {
@@ -169,6 +169,10 @@ std::string Check(const ScriptCommand& c, double frameStep) {
     return "expected swipe NAME left|right|up|down, found " + Found(a);
   }
   if (v == "type" || v == "keys") return need(1, "the text to type");
+  if (v == "key" && n == 2) {
+    if (!Script::ParseNumber(a[1])) return "expected key NAME [SECONDS], found " + Found(a);
+    return Script::FrameCount(*Script::ParseNumber(a[1]), frameStep) ? "" : kOutOfRange;
+  }
   if (v == "key" || v == "keydown") return need(1, "a key name");
   return "expected a command, found \"" + v + "\"";
 }

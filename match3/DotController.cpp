@@ -7,6 +7,7 @@
 #include "match3/EndGameManager.h"
 #include "match3/FindMatches.h"
 #include "match3/HintManager.h"
+#include "pet/FirstTimeHint.h"
 #include "platform/core/Engine.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Input.h"
@@ -127,6 +128,7 @@ void DotController::MovePiecesActual(engine::Vec2 direction) {
     return;
   }
   otherDot = partner->self();
+  hints::Done(hints::kSwipe);
   previousColumn = column;
   previousRow = row;
   partner->column -= dx;

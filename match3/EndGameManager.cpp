@@ -40,6 +40,19 @@ void EndGameManager::Update() {
   }
 }
 
+// The memory game ends the moment its countdown reads 0:0, after the countdown's tick of this
+// frame: counting whole seconds of its own, the timer would leave a second and a half more in
+// which new pairs still pay while the clock says the time is up.
+void EndGameManager::LateUpdate() {
+  const FillImageTimer* countdown = FillImageTimer::instance.get();
+  if (!TimedGame::Score() || endGame || currentCounterValue <= 0 || !countdown ||
+      countdown->minutes != 0 || countdown->sec != 0) {
+    return;
+  }
+  currentCounterValue = 1;
+  DecreaseCounterValue();
+}
+
 void EndGameManager::DecreaseCounterValue() {
   currentCounterValue -= 1;
   if (currentCounterValue != 0) return;

@@ -17,6 +17,9 @@
 //
 // The timer does not stop the board: a cascade running at the end finishes and still pays.
 //
+// In the memory game the countdown display decides: the game ends in the frame in which it
+// first reads 0:0.
+//
 // Restart controls of the end panel: `RestartGame` (match-three: re-deal the board in place)
 // and `RestartMemoryGame` (reload the scene afresh by its build position).
 class EndGameManager : public engine::Behaviour<EndGameManager> {
@@ -47,6 +50,7 @@ class EndGameManager : public engine::Behaviour<EndGameManager> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   // Seconds of play left until the next whole second is taken off.

@@ -9,6 +9,7 @@
 #include "kit/PlaySound.h"
 #include "kit/SceneSounds.h"
 #include "kit/TimedGame.h"
+#include "pet/FloatingNote.h"
 #include "pet/PetController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -129,6 +130,7 @@ void GameController::CheckIfGameIsFinished() {
   ++countCorrectGuesses;
   if (countCorrectGuesses != gameGuesses) return;
   engine::Log::Info("Fim do jogo.");
+  FloatingNote::Gave("Board cleared!", "\xF0\x9F\x8E\x89");
   btns.clear();
   GetButtons();
   for (size_t place = 0; place < btns.size(); ++place) {

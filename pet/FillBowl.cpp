@@ -2,6 +2,7 @@
 
 #include "kit/PlaySound.h"
 #include "kit/SceneSounds.h"
+#include "pet/FirstTimeHint.h"
 #include "pet/TapQuery.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/Prefs.h"
@@ -26,4 +27,5 @@ void FillBowl::Update() {
   PlaySound(RoomSounds::kBowlFilled);
   sr->sprite = bowlWater;
   engine::Prefs::SetInt("FullBowl", 1);
+  hints::Done(hints::kBowl);
 }

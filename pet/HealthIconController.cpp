@@ -1,6 +1,7 @@
 #include "pet/HealthIconController.h"
 
 #include "pet/PetController.h"
+#include "pet/RIPController.h"
 
 namespace {
 // Only a change of face is written: the look is checked every frame.
@@ -15,7 +16,10 @@ void HealthIconController::Update() {
   const PetController* pet = PetController::instance.get();
   engine::Image* image = theImg.get();
   if (!pet || !image) return;
-  if (pet->_health == "Boa") {
+  // Beside the grave the face is the dead pet's, whatever the emptied store loaded.
+  if (RIPController::Mourning()) {
+    ShowFace(*image, sadFace);
+  } else if (pet->_health == "Boa") {
     ShowFace(*image, happyFace);
   } else if (pet->_health == "Ruim") {
     ShowFace(*image, sadFace);

@@ -2,6 +2,7 @@
 
 #include "kit/PlaySound.h"
 #include "kit/SceneSounds.h"
+#include "pet/FloatingNote.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "platform/store/Prefs.h"
@@ -11,6 +12,7 @@ void MedicineController::HealPet() {
   if (!pet || RIPController::Mourning()) return;
   if (pet->money < kHealPrice) {
     PlaySound(ShopSounds::kTooPoor);
+    FloatingNote::Refuse(kNotEnoughCoins);
     return;
   }
   pet->TakeMoney(kHealPrice);

@@ -25,8 +25,6 @@
 #include "platform/core/Time.h"
 #include "platform/services/Clock.h"
 #include "platform/store/Prefs.h"
-#include "platform/view/Input.h"
-#include "platform/view/InputField.h"
 
 using engine::Prefs;
 
@@ -37,7 +35,6 @@ constexpr std::string_view kGoodHealth = "Boa";
 constexpr std::string_view kBadHealth = "Ruim";
 
 // The pet soils the room at this bathroom level or below, and then loses this much happiness.
-constexpr int kSoilBathroom = 5;
 constexpr float kSoilHappinessLoss = 50.0f;
 constexpr float kHungryBelow = 25.0f;
 // Sick at these levels or beyond.
@@ -126,7 +123,13 @@ void PetController::Start() {
   // next save would otherwise lose the time away.
   SavePet();
   if (PetUIController* panel = PetUIController::instance.get()) {
-    panel->UpdateWeigth(_weigth, _age, _health, _name);
+    // Beside its grave the panel shows the pet that died, not the defaults loaded after it.
+    if (const auto& dead = RIPController::departed; dead && RIPController::Mourning()) {
+      panel->UpdateImages(dead->hunger, dead->happiness, dead->bathroom, dead->energy);
+      panel->UpdateWeigth(dead->weigth, dead->days, std::string(kBadHealth), dead->name);
+    } else {
+      panel->UpdateWeigth(_weigth, _age, _health, _name);
+    }
   }
   // A pet that has just died is hidden: its routines could not run.
   if (gameObject().activeInHierarchy()) StartRoutine(HappyAnimCo());
@@ -136,6 +139,7 @@ void PetController::Start() {
 
 void PetController::UpdateStatus() {
   LoadPet();
+  loaded_ = true;
   CatchUp();
 }
 
@@ -197,6 +201,16 @@ void PetController::OnAppQuit() {
 }
 
 void PetController::RestartGame() {
+  // At a start the death comes before the load: the store still knows the pet then.
+  const bool loaded = loaded_;
+  RIPController::departed =
+      RIPController::Departed{.name = loaded ? _name : Prefs::GetString("_name"),
+                              .days = loaded ? _age : Prefs::GetInt("_age"),
+                              .weigth = loaded ? _weigth : Prefs::GetFloat("_weigth"),
+                              .hunger = loaded ? _hunger : Prefs::GetFloat("_hunger"),
+                              .happiness = loaded ? _happiness : Prefs::GetFloat("_happiness"),
+                              .bathroom = loaded ? _bathroom : Prefs::GetInt("_bathroom"),
+                              .energy = loaded ? _energy : Prefs::GetFloat("_energy")};
   Prefs::DeleteAll();
   gameObject().SetActive(false);
   if (RIPController* rip = RIPController::instance.get()) {
@@ -249,6 +263,8 @@ void PetController::DeathTest() {
 
 void PetController::CatchUp() {
   const double hours = std::chrono::duration<double, std::ratio<3600>>(GetTimeSpan()).count();
+  timeAway_.hours = hours;
+  timeAway_.before = {_hunger, _happiness, _bathroom, _energy};
 
   const float happinessBefore = _happiness;
   _hunger += static_cast<float>(hours * kHungerPerHourAway);
@@ -305,7 +321,14 @@ void PetController::CatchUp() {
     if (hours < 0.0) _energy = std::clamp(_energy, 0.0f, kFull);
   }
 
+  timeAway_.after = {_hunger, _happiness, _bathroom, _energy};
   UpdateDevice();
+}
+
+int PetController::DaysLeftToHeal() const {
+  const std::optional<engine::LocalDateTime> sickDay = ParseStamp(sick);
+  if (!sickDay) return 0;
+  return std::max(kDeathDay - 1 - WholeDaysBetween(*sickDay, engine::Clock::Now()), 0);
 }
 
 // --- Frame by frame -----------------------------------------------------------------------
@@ -319,8 +342,6 @@ void PetController::Update() {
   PushToDisplays();
   ReactToTap();
   if (_health == kBadHealth) hungry = true;
-  // While a name is being typed an "r" is a letter, not the wipe of the whole save.
-  if (engine::Input::GetKey(engine::Key::R) && !engine::InputField::focused()) RestartGame();
   if (engine::Animator* anim = theAnim.get()) {
     anim->SetBool("Hungry", hungry);
     anim->SetBool("Happy", happyAnim);

@@ -28,7 +28,7 @@ class InventoryController;
 //   6. start the happy-animation routine (ends at once outside the room)
 //
 // Per frame (Update): hourly decay, soiling, hunger, sickness test, displays, a tap on the pet,
-// the restart key, animation parameters.
+// animation parameters. The restart key asks first (RestartConfirm), then calls RestartGame.
 //
 // Stored dates ("then", "birth", "sick") are written as month/day/year hour:minute:second, in
 // decimal without leading zeros. A stored text that does not read back logs one error line and
@@ -84,6 +84,29 @@ class PetController : public engine::Behaviour<PetController> {
   // Found on the pet's own object at start; may be missing (then no parameters are set).
   engine::Handle<engine::Animator> theAnim;
 
+  // The four needs at one moment.
+  struct Needs {
+    float hunger = 0.0f;
+    float happiness = 0.0f;
+    int bathroom = 0;
+    float energy = 0.0f;
+  };
+  // What this start's catch-up did: the real hours since the last save (negative when the
+  // clock was set back) and the needs before and after it. Zero hours until the pet starts.
+  struct TimeAway {
+    double hours = 0.0;
+    Needs before;
+    Needs after;
+  };
+  const TimeAway& lastTimeAway() const { return timeAway_; }
+  // The needs left at this level or below soil the room in the next frame.
+  static constexpr int kSoilBathroom = 5;
+  // The last date on which the pet was found sick ("12/20/2026 0:0:0"); empty when well.
+  const std::string& sickSince() const { return sick; }
+  // Whole days left in which healing saves a sick pet: 4 on the day it falls ill, 1 on the
+  // last one; 0 when no illness is on record.
+  int DaysLeftToHeal() const;
+
   float Hunger() const { return _hunger; }
   void SetHunger(float value) { _hunger = value; }
   float Happiness() const { return _happiness; }
@@ -124,6 +147,8 @@ class PetController : public engine::Behaviour<PetController> {
  private:
   // Game time of the last save.
   double lastSavedAt_ = 0.0;
+  // The fields hold the stored pet (the start's load has run).
+  bool loaded_ = false;
 
   // Load, then catch-up.
   void UpdateStatus();
@@ -141,4 +166,6 @@ class PetController : public engine::Behaviour<PetController> {
   void ReactToTap();
 
   engine::Routine HappyAnimCo();
+
+  TimeAway timeAway_;
 };

@@ -2,6 +2,8 @@
 
 #include "kit/PlaySound.h"
 #include "kit/SceneSounds.h"
+#include "pet/FirstTimeHint.h"
+#include "pet/FloatingNote.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "pet/TapQuery.h"
@@ -43,6 +45,7 @@ void PoopController::Update() {
   PlaySound(RoomSounds::kCheered);
   engine::Destroy(hit->gameObject());
   engine::Prefs::SetInt("Poop", 0);
+  hints::Done(hints::kPoop);
 }
 
 void PoopController::GoPoop() {
@@ -50,6 +53,7 @@ void PoopController::GoPoop() {
   if (!pet || RIPController::Mourning()) return;
   if (pet->_bathroom >= kNoNeedBathroom) {
     PlayRefusalSound();
+    FloatingNote::Refuse("Not yet");
     return;
   }
   if (engine::Animator* anim = theAnim.get()) anim->SetTrigger("Fade");

@@ -17,6 +17,12 @@ engine::Routine RIPController::RIPAnimationCo() {
   if (engine::SceneObject* tmpl = RIP.get()) {
     grave = engine::Instantiate(*tmpl, &gameObject(), true).handle();
   }
+  if (engine::Text* words = epitaph.get(); words && departed) {
+    words->text = (departed->name.empty() ? std::string("Your pet") : departed->name) + "\n" +
+                  std::to_string(departed->days) + (departed->days == 1 ? " day" : " days");
+    engine::SceneObject* card = epitaphCard.get();
+    (card ? card : &words->gameObject())->SetActive(true);
+  }
   co_await engine::Wait(kGraveSeconds);
   engine::LoadScene("Start Menu");
   if (engine::SceneObject* shown = grave.get()) engine::Destroy(*shown);

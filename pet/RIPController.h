@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/view/Text.h"
 
 // The pet's death: shows the grave for a few seconds, then returns to the start menu. Lives on
 // an object of its own, which stays shown while the dead pet's object is hidden.
@@ -13,6 +17,24 @@ class RIPController : public engine::Behaviour<RIPController> {
 
   // The grave template; its copy is placed under this component's object.
   engine::Handle<engine::SceneObject> RIP;
+  // The grave's words, the pet's name and the days it lived; shown with the grave. Set by the
+  // scene, hidden until then.
+  engine::Handle<engine::Text> epitaph;
+  // What is shown with the words (a stone behind them); the words' own object when unset.
+  engine::Handle<engine::SceneObject> epitaphCard;
+
+  // The pet that died last in this run, for its grave, the panel beside it and the start menu
+  // after it. Kept in memory only: the store has just been emptied.
+  struct Departed {
+    std::string name;
+    int days = 0;
+    float weigth = 0.0f;
+    float hunger = 0.0f;
+    float happiness = 0.0f;
+    int bathroom = 0;
+    float energy = 0.0f;
+  };
+  static inline std::optional<Departed> departed;
 
   // Seconds the grave is shown before the start menu loads.
   static constexpr float kGraveSeconds = 3.0f;

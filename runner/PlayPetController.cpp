@@ -3,20 +3,16 @@
 #include <cassert>
 #include <string>
 
+#include "pet/FirstTimeHint.h"
 #include "pet/PetController.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/store/Prefs.h"
 #include "platform/view/Input.h"
+#include "platform/view/WorldPointer.h"
 #include "runner/GameManager.h"
 #include "runner/RunnerSounds.h"
-
-namespace {
-
-constexpr int kPrimaryPointer = 0;
-
-}  // namespace
 
 void PlayPetController::Awake() { instance = self(); }
 
@@ -61,18 +57,17 @@ void PlayPetController::SpeedUpAtMilestone() {
 void PlayPetController::Jump(engine::Rigidbody2D& body) {
   using engine::Input;
   using engine::Key;
-  if ((Input::GetMouseButtonDown(kPrimaryPointer) || Input::GetKeyDown(Key::Space)) && onGround) {
+  using engine::WorldPointer;
+  if ((WorldPointer::GetButtonDown() || Input::GetKeyDown(Key::Space)) && onGround) {
     runner::PlayJumpSound(engine::Random::Range(0.9f, 1.1f));
+    hints::Done(hints::kJump);
     body.SetVelocity({body.velocity().x, jumpForce});
   }
-  if ((Input::GetMouseButton(kPrimaryPointer) || Input::GetKey(Key::Space)) &&
-      jumpTimeCounter > 0.0f) {
+  if ((WorldPointer::GetButton() || Input::GetKey(Key::Space)) && jumpTimeCounter > 0.0f) {
     body.SetVelocity({body.velocity().x, jumpForce});
     jumpTimeCounter -= engine::Time::delta();
   }
-  if (Input::GetMouseButtonUp(kPrimaryPointer) || Input::GetKeyUp(Key::Space)) {
-    jumpTimeCounter = 0.0f;
-  }
+  if (WorldPointer::GetButtonUp() || Input::GetKeyUp(Key::Space)) jumpTimeCounter = 0.0f;
   if (onGround) jumpTimeCounter = jumpTime;
 }
 

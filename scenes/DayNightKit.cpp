@@ -122,19 +122,25 @@ LightController& AddRoomLamp(engine::World& w, engine::SceneObject& canvas, cons
   // The switch: its check box on the left, a bulb and a word after it.
   engine::SceneObject& pill =
       ui::AddPanel(w, canvas, "lampSwitch", def.switchCenter, def.switchSize).gameObject();
-  const float box = def.switchSize.y * 0.62f;
+  // The whole pill but a margin takes the tap; the box is drawn as tall as the tap area.
+  const float box = def.switchSize.y - 10.0f;
+  const float width = def.switchSize.x - 20.0f;
   engine::SceneObject& switchObject =
-      ui::AddRect(w, pill, "toggleLight", {0.0f, 0.0f}, {def.switchSize.x - 30.0f, box});
+      ui::AddRect(w, pill, "toggleLight", {0.0f, 0.0f}, {width, box});
   auto* toggle = switchObject.AddComponent<engine::Toggle>();
   // The switch lights the lamp and shows it lit; the controller remembers what is shown.
   toggle->onValueChanged.AddConfigured([lamp = lit.handle(), light = glow->self()](bool on) {
     if (engine::PointLight2D* l = light.get()) l->SetEnabled(on);
     if (engine::SceneObject* shown = lamp.get()) shown->SetActive(on);
   });
-  const float left = -(def.switchSize.x - 30.0f) / 2.0f;
-  ui::AddEmojiImage(w, switchObject, "bulb", kBulbEmoji, {left + box * 1.6f, 0.0f}, {box, box});
-  ui::AddLabel(w, switchObject, "label", "Lamp", {left + box * 2.2f + 70.0f, 0.0f}, {140.0f, box},
-               ui::type::kSmall, ui::palette::kInk, engine::TextAlignment::Left);
+  const float left = -width / 2.0f;
+  const float bulb = box * 0.43f;
+  ui::AddEmojiImage(w, switchObject, "bulb", kBulbEmoji, {left + box + bulb * 0.6f, 0.0f},
+                    {bulb, bulb});
+  const float labelLeft = left + box + bulb * 1.2f;
+  ui::AddLabel(w, switchObject, "label", "Lamp", {(labelLeft + width / 2.0f) / 2.0f, 0.0f},
+               {width / 2.0f - labelLeft, box}, ui::type::kSmall, ui::palette::kInk,
+               engine::TextAlignment::Left);
 
   auto* controller = w.CreateObject("LightController").AddComponent<LightController>();
   controller->lamp = glow->self();

@@ -49,7 +49,7 @@ struct LampDef {
   int sortingOrder = 2;
   // The switch "toggleLight" with a bulb beside it, canvas pixels.
   engine::Vec2 switchCenter{170.0f, 1500.0f};
-  engine::Vec2 switchSize{260.0f, 120.0f};
+  engine::Vec2 switchSize{345.0f, 150.0f};
 };
 
 // "LightController" with the floor lamp, its lit shade and glow "lampObj" (hidden until the

@@ -40,7 +40,7 @@ engine::SceneObject& AddRowTemplate(engine::World& w, engine::SceneObject& asset
   engine::Image& feed = ui::AddPanel(w, row, "Feed", {0.0f, 0.0f}, size, engine::Color::kClear);
   feed.gameObject().AddComponent<engine::Button>();
   ui::AddLabel(w, row, std::string(food.name) + " count", "Num 0", {0.0f, size.y * 0.5f - 38.0f},
-               {size.x, 56.0f}, ui::type::kSmall * 0.85f);
+               {size.x, 56.0f}, ui::type::kSmall);
   return row;
 }
 

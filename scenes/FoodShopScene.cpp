@@ -24,8 +24,9 @@ constexpr float kCardGap = 22.0f;
 constexpr Vec2 kListCenter{540.0f, 1000.0f};
 constexpr Vec2 kListSize{920.0f, 1280.0f};
 
-// A card: the food's picture (child 0), its price (child 1) and, over the whole card, the
-// buy button (child 2) showing a "Buy" pill on the right.
+// A card: the food's picture (child 0), its price (child 1), over the whole card the buy
+// button (child 2) showing a "Buy" pill on the right, then the food's name (child 3) and
+// what it fills and how many are owned (child 4).
 engine::SceneObject& AddCardTemplate(engine::World& w) {
   engine::SceneObject& card = w.CreateTemplate("shopItemTemplate");
   card.AddComponent<engine::RectTransform>()->size = kCardSize;
@@ -37,8 +38,8 @@ engine::SceneObject& AddCardTemplate(engine::World& w) {
 
   ui::AddEmojiImage(w, card, "picture", "", {-350.0f, 0.0f}, {150.0f, 150.0f});
   engine::Text& price =
-      ui::AddLabel(w, card, "price", "", {-60.0f, 0.0f}, {360.0f, 120.0f}, ui::type::kHeading,
-                   ui::palette::kInk, engine::TextAlignment::Left);
+      ui::AddLabel(w, card, "price", "", {100.0f, -40.0f}, {200.0f, 90.0f}, ui::type::kHeading,
+                   ui::palette::kInk, engine::TextAlignment::Right);
   price.bold = true;
   engine::Image& buy = ui::AddPanel(w, card, "Buy", {0.0f, 0.0f}, kCardSize, engine::Color::kClear);
   buy.gameObject().AddComponent<engine::Button>();
@@ -46,6 +47,11 @@ engine::SceneObject& AddCardTemplate(engine::World& w) {
                                      ui::palette::kButton);
   pill.raycastTarget = false;
   ui::AddLabel(w, pill.gameObject(), "label", "Buy", {0.0f, 0.0f}, {200.0f, 100.0f});
+  ui::AddLabel(w, card, "foodName", "", {-140.0f, -40.0f}, {240.0f, 90.0f}, ui::type::kBody,
+               ui::palette::kInk, engine::TextAlignment::Left)
+      .bold = true;
+  ui::AddLabel(w, card, "details", "", {-40.0f, 50.0f}, {440.0f, 60.0f}, ui::type::kSmall,
+               ui::palette::kInk, engine::TextAlignment::Left);
   return card;
 }
 

@@ -8,6 +8,7 @@
 #include "scenes/ShellKit.h"
 #include "scenes/StatusKit.h"
 #include "scenes/UiKit.h"
+#include "shell/BestScoreLine.h"
 #include "shell/ShopController.h"
 
 namespace {
@@ -47,6 +48,8 @@ struct GameCard {
   const char* hint;
   engine::Color color;
   void (ShopController::*operation)();
+  // Where the game keeps its best score.
+  const char* bestKey;
 };
 
 // One game's card: its picture on the left, its name in bold and a line on how it plays.
@@ -61,8 +64,12 @@ void AddGameCard(engine::World& w, engine::SceneObject& canvas, const GameCard& 
     title->GetComponent<engine::Text>()->bold = true;
   }
   // Under the name, which the kit centres 0.35 of the card's height right of the middle.
-  ui::AddLabel(w, face, "hint", card.hint, {kGameButtonSize.y * 0.35f, 70.0f}, {600.0f, 70.0f},
-               ui::type::kSmall);
+  engine::Text& hint = ui::AddLabel(w, face, "hint", card.hint, {kGameButtonSize.y * 0.35f, 70.0f},
+                                    {600.0f, 70.0f}, ui::type::kSmall);
+  auto* best = face.AddComponent<BestScoreLine>();
+  best->line = hint.self();
+  best->lead = std::string(card.hint) + "  \xC2\xB7  ";
+  best->key = card.bestKey;
 }
 
 }  // namespace
@@ -87,11 +94,11 @@ void BuildGameSelect(engine::World& w) {
 
   const GameCard cards[] = {
       {"GoPlay", kFruitEmoji, "Match 3", "Line up the fruit", ui::palette::kButton,
-       &ShopController::GoPlay},
+       &ShopController::GoPlay, "HighScore3Dot"},
       {"GoPlay2", kRunnerEmoji, "Runner", "Jump for the coins", ui::palette::kButtonCool,
-       &ShopController::GoPlay2},
+       &ShopController::GoPlay2, "HighScoreRun"},
       {"GoMemoryGame", kCardsEmoji, "Memory", "Find the pairs", kMemoryGreen,
-       &ShopController::GoMemoryGame},
+       &ShopController::GoMemoryGame, "HighScore"},
   };
   for (int i = 0; i < 3; ++i) AddGameCard(w, canvas, cards[i], kFirstGameY + i * kGameButtonStep);
 

@@ -5,6 +5,7 @@
 #include "scenes/FoodCatalogue.h"
 #include "scenes/UiKit.h"
 #include "shop/DisplayInventory.h"
+#include "shop/EmptyPantryNote.h"
 #include "shop/InventorySaver.h"
 #include "shop/ToggleButton.h"
 
@@ -44,6 +45,13 @@ void AddInventoryPanel(engine::World& w, engine::SceneObject& canvas,
   grid->cellSize = kFoodCardSize;
   grid->spacing = {kCardGap, kCardGap};
   grid->columns = kCardsPerRow;
+
+  engine::Text& none =
+      ui::AddLabel(w, panel, "emptyPantry", "Nothing to eat yet: buy food in the Shop",
+                   items.transform().localPosition(), gridSize, ui::type::kBody);
+  auto* empty = panel.AddComponent<EmptyPantryNote>();
+  empty->items = items.handle();
+  empty->note = none.gameObject().handle();
 
   auto* display = panel.AddComponent<DisplayInventory>();
   display->inventory = FoodCatalogue(w).inventory;

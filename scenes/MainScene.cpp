@@ -3,12 +3,15 @@
 #include <functional>
 
 #include "pet/ChooseBackground.h"
+#include "pet/FirstTimeHint.h"
 #include "pet/PetController.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/store/Prefs.h"
 #include "platform/view/SpriteRenderer.h"
 #include "scenes/AnimalKit.h"
 #include "scenes/DayNightKit.h"
 #include "scenes/InventoryPanelKit.h"
+#include "scenes/NoticeKit.h"
 #include "scenes/PetKit.h"
 #include "scenes/SettingsKit.h"
 #include "scenes/ShellExtrasKit.h"
@@ -104,9 +107,14 @@ constexpr Vec2 kToiletSize{150.0f, 150.0f};
 constexpr Vec2 kFoodToggleAt{930.0f, kCareRowY};
 constexpr Vec2 kFoodToggleSize{170.0f, 170.0f};
 constexpr float kNavRowY = 1790.0f;
+// The notices: the ill banner under the status panel, the hints above the care row.
+constexpr Vec2 kNoticeSize{1000.0f, 100.0f};
+constexpr Vec2 kIllBannerAt{540.0f, 610.0f};
+constexpr Vec2 kPoopHintAt{540.0f, 1130.0f};
+constexpr Vec2 kBowlHintAt{540.0f, 1245.0f};
 // The gear sits in the top bar, between the coins and the hearts.
 constexpr Vec2 kGearAt{525.0f, kTopBar.coinsAt.y};
-constexpr Vec2 kGearSize{120.0f, 110.0f};
+constexpr Vec2 kGearSize{130.0f, 130.0f};
 constexpr Vec2 kNavSize{240.0f, 220.0f};
 
 // A wallpaper: the wall with soft stripes, its rug, curtains at the window's ends and two
@@ -177,7 +185,7 @@ void AddScreen(engine::World& w) {
   AddHearts(w, canvas, kTopBar.badgeAt, kTopBar.badgeSize);
   AddStatusPanel(w, canvas, kStatusAt, kStatusSize);
 
-  AddRoomLamp(w, canvas, {.switchCenter = {170.0f, kCareRowY}});
+  AddRoomLamp(w, canvas, {.switchCenter = {180.0f, kCareRowY}});
   AddToiletButton(w, canvas, kToiletAt, kToiletSize);
 
   AddNavButton(w, canvas, "GoToShop", kCartEmoji, "Shop", 150.0f, &ShopController::GoToShop);
@@ -185,6 +193,11 @@ void AddScreen(engine::World& w) {
   AddNavButton(w, canvas, "GoToClinic", kClinicEmoji, "Clinic", 670.0f,
                &ShopController::GoToClinic);
   AddNavButton(w, canvas, "GameSelect", kGamesEmoji, "Play", 930.0f, &ShopController::GameSelect);
+
+  AddIllBanner(w, canvas, kIllBannerAt, kNoticeSize);
+  AddHint(w, canvas, hints::kBowl, "Tap the bowl to fill it", kBowlHintAt, kNoticeSize);
+  AddHint(w, canvas, hints::kPoop, "Tap a poop to clean it", kPoopHintAt, kNoticeSize,
+          [] { return engine::Prefs::GetInt("Poop") == 1; });
 
   AddInventoryPanel(w, canvas, {.toggleCenter = kFoodToggleAt, .toggleSize = kFoodToggleSize});
   // Last, so the settings open over everything else, the food panel included.
@@ -202,4 +215,5 @@ void BuildMainScene(engine::World& w) {
   AddCloud(w, kCloudAcrossTheWindow);
   AddPetAndCare(w);
   AddScreen(w);
+  AddAwayCard(w);
 }

@@ -11,11 +11,13 @@
 #include "match3/FindMatches.h"
 #include "match3/HintManager.h"
 #include "match3/ScoreManager.h"
+#include "pet/FirstTimeHint.h"
 #include "platform/audio/MusicTracks.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/view/Animator.h"
 #include "platform/view/KeyboardTarget.h"
 #include "platform/view/SpriteRenderer.h"
+#include "scenes/NoticeKit.h"
 #include "scenes/PauseKit.h"
 #include "scenes/PlayingPetKit.h"
 #include "scenes/ShellExtrasKit.h"
@@ -53,16 +55,20 @@ constexpr engine::Color kRoom{0.99f, 0.93f, 0.84f, 1.0f};
 constexpr engine::Color kBacking{0.85f, 0.72f, 0.58f, 1.0f};
 constexpr engine::Color kTile{1.0f, 0.97f, 0.90f, 1.0f};
 
-// Six treats, each a colour the pieces are compared by.
+// A cell is one world unit.
+constexpr float kSwipeResistCells = 0.5f;
+
+// Six treats, each a colour the pieces are compared by, and each a shape of its own, so that
+// a player who tells red from green poorly still tells them apart.
 struct Treat {
   const char* colour;
   const char* emoji;
 };
 constexpr Treat kTreats[] = {
-    {"Red", "\xF0\x9F\x8D\x8E"},     // apple
+    {"Red", "\xF0\x9F\x8D\x93"},     // strawberry
     {"Orange", "\xF0\x9F\x8D\x8A"},  // tangerine
     {"Yellow", "\xF0\x9F\x8D\x8B"},  // lemon
-    {"Green", "\xF0\x9F\x8D\x8F"},   // green apple
+    {"Green", "\xF0\x9F\x8D\x90"},   // pear
     {"Blue", "\xF0\x9F\xAB\x90"},    // blueberries
     {"Purple", "\xF0\x9F\x8D\x87"},  // grapes
 };
@@ -106,6 +112,8 @@ SceneObject& AddPieceTemplate(engine::World& w, const Treat& treat, const Marker
   // The whole cell takes the finger, not only the picture.
   piece.AddComponent<engine::BoxCollider2D>();
   auto* dot = piece.AddComponent<DotController>();
+  // Half a cell of travel is a swipe: a whole cell asked for a long drag on a phone.
+  dot->swipeResist = kSwipeResistCells;
   dot->rowArrow = markers.row.handle();
   dot->columnArrow = markers.column.handle();
   dot->colorBomb = markers.color.handle();
@@ -212,6 +220,10 @@ void BuildMatch3(engine::World& w) {
   AddScores(w, canvas);
   AddCountdown(w, canvas, {540.0f, 370.0f}, {1000.0f, 70.0f}, kGameSeconds / 60, kGameSeconds % 60);
 
+  AddIllBanner(w, canvas, {540.0f, 1460.0f}, {1000.0f, 100.0f});
+  AddHint(w, canvas, hints::kSwipe, "Swipe a fruit onto its neighbour", {540.0f, 465.0f},
+          {1000.0f, 90.0f});
+  AddPlayStrip(w, canvas, {455.0f, 1815.0f});
   auto* timer = w.CreateObject("EndGameManager").AddComponent<EndGameManager>();
   timer->counterValue = kGameSeconds;
   const engine::Handle<EndGameManager> restart = timer->self();

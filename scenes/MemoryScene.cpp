@@ -10,6 +10,7 @@
 #include "platform/view/GridLayout.h"
 #include "platform/view/Image.h"
 #include "platform/view/RectTransform.h"
+#include "scenes/NoticeKit.h"
 #include "scenes/PauseKit.h"
 #include "scenes/PlayingPetKit.h"
 #include "scenes/ShellExtrasKit.h"
@@ -138,6 +139,8 @@ void AddPlayingPetOnRug(engine::World& w) {
 // The game timer and its end panel, whose restart deals a fresh visit.
 void AddTimer(engine::World& w, SceneObject& canvas) {
   AddCountdown(w, canvas, {540.0f, 240.0f}, {1000.0f, 70.0f}, kGameMinutes, kGameSeconds);
+  AddIllBanner(w, canvas, {540.0f, 1390.0f}, {1000.0f, 100.0f});
+  AddPlayStrip(w, canvas, {455.0f, 1815.0f});
   auto* timer = w.CreateObject("EndGameManager").AddComponent<EndGameManager>();
   timer->counterValue = kGameMinutes * 60 + kGameSeconds;
   const engine::Handle<EndGameManager> handle = timer->self();

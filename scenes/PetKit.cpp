@@ -1,10 +1,14 @@
 #include "scenes/PetKit.h"
 
 #include "pet/FillBowl.h"
+#include "pet/FloatingNote.h"
+#include "pet/FoodFlight.h"
 #include "pet/MedicineController.h"
 #include "pet/PetController.h"
 #include "pet/PoopController.h"
+#include "pet/PriceTag.h"
 #include "pet/RIPController.h"
+#include "pet/RestartConfirm.h"
 #include "pet/TimeManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/view/Animator.h"
@@ -21,6 +25,8 @@ namespace {
 constexpr int kPoopOrder = petkit::kPetSortingOrder + 2;
 constexpr int kHeartOrder = 40;
 constexpr int kGraveOrder = 50;
+constexpr int kGraveCanvasOrder = 60;
+constexpr engine::Color kStone{0.30f, 0.31f, 0.34f, 0.92f};
 
 const char* const kHeartEmoji = "\xE2\x9D\xA4\xEF\xB8\x8F";
 const char* const kGraveEmoji = "\xF0\x9F\xAA\xA6";
@@ -50,12 +56,89 @@ void AddPetMotions(engine::Animator& anim) {
       {.parameter = "Fade", .kind = engine::MotionKind::Fade, .amplitude = 0.0f, .period = 1.0f});
 }
 
+// The grave, and its words on a card high on the screen, over the room's own canvas.
 void AddDeath(engine::World& w, engine::Vec2 at) {
   engine::SceneObject& grave = w.CreateTemplate("RIP");
   art::AddLook(grave, art::Emoji(kGraveEmoji, "grave"), {2.6f, 2.6f}, kGraveOrder);
   engine::SceneObject& death = w.CreateObject("RIPController");
   death.transform().SetPosition(at);
-  death.AddComponent<RIPController>()->RIP = grave.handle();
+  auto* rip = death.AddComponent<RIPController>();
+  rip->RIP = grave.handle();
+  engine::SceneObject& canvas = ui::AddCanvas(w, kGraveCanvasOrder, "graveCanvas");
+  engine::Image& stone =
+      ui::AddPanel(w, canvas, "epitaphCard", {540.0f, 700.0f}, {700.0f, 240.0f}, kStone);
+  stone.raycastTarget = false;
+  engine::Text& words = ui::AddLabel(w, stone.gameObject(), "epitaph", "", {0.0f, 0.0f},
+                                     {680.0f, 230.0f}, ui::type::kTitle);
+  words.bold = true;
+  words.color = ui::palette::kInkOnDark;
+  rip->epitaph = words.self();
+  rip->epitaphCard = stone.gameObject().handle();
+  stone.gameObject().SetActive(false);
+}
+
+// Over every other canvas of a scene, house ads excepted.
+constexpr int kRestartCanvasOrder = 90;
+constexpr int kNoteCanvasOrder = 80;
+// The warning red, light enough for the ink to read on it at 4.5:1 and more.
+constexpr engine::Color kYesRed{0.97f, 0.56f, 0.53f, 1.0f};
+
+// The floating line of refusals and gifts, over the scene's own controls; it takes no taps.
+void AddFloatingNote(engine::World& w) {
+  engine::SceneObject& canvas = ui::AddCanvas(w, kNoteCanvasOrder, "noteCanvas");
+  auto* note = canvas.AddComponent<FloatingNote>();
+  engine::Image& backing = ui::AddPanel(w, canvas, "floatingNote", {540.0f, 960.0f},
+                                        {620.0f, 100.0f}, {1.0f, 0.98f, 0.93f, 0.97f});
+  backing.raycastTarget = false;
+  engine::Text& line = ui::AddLabel(w, backing.gameObject(), "noteText", "", {0.0f, 0.0f},
+                                    {600.0f, 90.0f}, ui::type::kBody);
+  engine::Image& picture =
+      ui::AddEmojiImage(w, backing.gameObject(), "notePicture", "", {250.0f, 0.0f}, {80.0f, 80.0f});
+  note->picture = picture.self();
+  line.bold = true;
+  note->line = line.self();
+  note->backing = backing.self();
+  engine::Image& flyer =
+      ui::AddEmojiImage(w, canvas, "foodFlight", "", {540.0f, 960.0f}, {150.0f, 150.0f});
+  canvas.AddComponent<FoodFlight>()->flyer = flyer.self();
+  backing.gameObject().SetActive(false);
+}
+
+// The restart key's gauge in the middle of the screen, and its question as a modal panel.
+void AddRestartConfirm(engine::World& w) {
+  engine::SceneObject& canvas = ui::AddCanvas(w, kRestartCanvasOrder, "restartCanvas");
+  auto* confirm = canvas.AddComponent<RestartConfirm>();
+
+  engine::Image& gauge =
+      ui::AddPanel(w, canvas, "restartGauge", {540.0f, 960.0f}, {640.0f, 420.0f});
+  gauge.raycastTarget = false;
+  engine::Image& ring = ui::AddBar(w, gauge.gameObject(), "restartRing", {0.0f, -50.0f},
+                                   {520.0f, 90.0f}, ui::palette::kBad);
+  ui::AddLabel(w, gauge.gameObject(), "restartHint", "Keep holding R to start over", {0.0f, 90.0f},
+               {600.0f, 120.0f}, ui::type::kSmall);
+  confirm->gauge = gauge.gameObject().handle();
+  confirm->ring = ring.self();
+
+  engine::SceneObject& dialog = ui::AddShade(w, canvas, "restartDialog").gameObject();
+  engine::SceneObject& card =
+      ui::AddPanel(w, dialog, "card", {0.0f, 0.0f}, {900.0f, 760.0f}).gameObject();
+  ui::AddLabel(w, card, "question", "Give your pet up and start over?", {0.0f, -240.0f},
+               {820.0f, 100.0f}, ui::type::kBody)
+      .bold = true;
+  ui::AddLabel(w, card, "warning", "Its coins, its accessories and the best scores go too.",
+               {0.0f, -100.0f}, {820.0f, 120.0f}, ui::type::kSmall);
+  const engine::Handle<RestartConfirm> asks = confirm->self();
+  ui::AddButton(w, card, "RestartYes", {.emoji = "", .label = "Yes", .color = kYesRed},
+                {-200.0f, 180.0f}, {340.0f, 160.0f}, [asks] {
+                  if (RestartConfirm* c = asks.get()) c->Yes();
+                });
+  ui::AddButton(w, card, "RestartNo", {.emoji = "", .label = "No", .color = ui::palette::kGood},
+                {200.0f, 180.0f}, {340.0f, 160.0f}, [asks] {
+                  if (RestartConfirm* c = asks.get()) c->No();
+                });
+  confirm->dialog = dialog.handle();
+  gauge.gameObject().SetActive(false);
+  dialog.SetActive(false);
 }
 
 // The one poop template of the run, kept across scene loads by the poop component.
@@ -92,6 +175,8 @@ PetLife AddPetLife(engine::World& w, const PetLifeDef& def) {
   }
 
   AddDeath(w, def.position);
+  AddRestartConfirm(w);
+  AddFloatingNote(w);
   return {pet, *controller};
 }
 
@@ -142,11 +227,13 @@ void AddHealButton(engine::World& w, engine::SceneObject& canvas, engine::Vec2 c
                    engine::Vec2 size) {
   auto* medicine = w.CreateObject("MedicineController").AddComponent<MedicineController>();
   const engine::Handle<MedicineController> heal = engine::HandleTo(medicine);
-  ui::AddButton(w, canvas, "HealPet",
-                {.emoji = kPillEmoji,
-                 .label = "Heal " + std::to_string(MedicineController::kHealPrice),
-                 .color = ui::palette::kGood},
-                center, size, [heal] {
-                  if (MedicineController* m = heal.get()) m->HealPet();
-                });
+  engine::Button& button =
+      ui::AddButton(w, canvas, "HealPet",
+                    {.emoji = kPillEmoji,
+                     .label = "Heal " + std::to_string(MedicineController::kHealPrice),
+                     .color = ui::palette::kGood},
+                    center, size, [heal] {
+                      if (MedicineController* m = heal.get()) m->HealPet();
+                    });
+  button.gameObject().AddComponent<PriceTag>()->price = MedicineController::kHealPrice;
 }

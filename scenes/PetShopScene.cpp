@@ -115,7 +115,7 @@ void AddAccessory(engine::World& w, engine::SceneObject& canvas, OpenBuyMenu& sh
   }
   const float below = (isBed ? kBedTileSide : kTileSide) * 0.5f + 22.0f;
   ui::AddLabel(w, canvas, std::string(d.tag) + " caption", d.caption, {px.x, px.y + below},
-               {300.0f, 44.0f}, ui::type::kSmall * 0.8f);
+               {300.0f, 56.0f}, ui::type::kSmall);
   shop.*d.field = PictureOf(d);
 }
 
@@ -135,8 +135,8 @@ void AddBuyMenu(engine::World& w, engine::SceneObject& canvas, OpenBuyMenu& shop
                                       {.emoji = "", .label = "Buy", .color = ui::palette::kGood},
                                       {0.0f, 330.0f}, {560.0f, 160.0f});
   ui::AddButton(w, card, "DisableMenu",
-                {.emoji = kCloseEmoji, .label = "", .color = ui::palette::kBad}, {320.0f, -400.0f},
-                {110.0f, 110.0f},
+                {.emoji = kCloseEmoji, .label = "", .color = ui::palette::kBad}, {300.0f, -380.0f},
+                {140.0f, 140.0f},
                 [menu = menu.handle(), shop = shop.self()] {
                   if (engine::SceneObject* m = menu.get()) m->SetActive(false);
                   if (OpenBuyMenu* s = shop.get()) s->DisableMenu();

@@ -1,6 +1,7 @@
 #include "scenes/RunnerScene.h"
 
 #include "pet/ChoosePet.h"
+#include "pet/FirstTimeHint.h"
 #include "platform/audio/MusicTracks.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -16,6 +17,7 @@
 #include "runner/PlatformGenerator.h"
 #include "runner/PlayPetController.h"
 #include "scenes/AnimalKit.h"
+#include "scenes/NoticeKit.h"
 #include "scenes/PauseKit.h"
 #include "scenes/PetKit.h"
 #include "scenes/ShellKit.h"
@@ -264,6 +266,9 @@ void BuildRunner(engine::World& w) {
 
   SceneObject& canvas = ui::AddCanvas(w);
   AddHud(w, canvas, pet);
+  AddIllBanner(w, canvas, {540.0f, 300.0f}, {1000.0f, 100.0f});
+  AddHint(w, canvas, hints::kJump, "Hold to jump", {540.0f, 560.0f}, {1000.0f, 90.0f});
+  AddPlayStrip(w, canvas, {455.0f, 1815.0f});
   DeathMenuDef endDef;
   endDef.resultName = "totalPointsText";
   endDef.bestKey = PlayPetController::kHighScoreKey;

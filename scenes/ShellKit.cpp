@@ -9,6 +9,7 @@
 #include "platform/core/Handle.h"
 #include "scenes/UiKit.h"
 #include "shell/DeathMenu.h"
+#include "shell/EndPanelTally.h"
 #include "shell/MusicClass.h"
 #include "shell/ShopController.h"
 
@@ -29,11 +30,14 @@ engine::Handle<engine::AudioSource> AddSource(engine::World& w, engine::SceneObj
 
 // The panel's layout on the 1080 x 1920 canvas; the card's parts are relative to its centre.
 constexpr Vec2 kCardSize{880.0f, 1000.0f};
-constexpr Vec2 kTitleAt{0.0f, -360.0f};
-constexpr Vec2 kResultAt{0.0f, -170.0f};
+constexpr Vec2 kTitleAt{0.0f, -380.0f};
+constexpr Vec2 kResultAt{0.0f, -210.0f};
 constexpr Vec2 kLineSize{800.0f, 140.0f};
-constexpr Vec2 kRestartAt{0.0f, 80.0f};
-constexpr Vec2 kQuitAt{0.0f, 320.0f};
+constexpr Vec2 kScoreAt{-200.0f, -60.0f};
+constexpr Vec2 kCoinsAt{200.0f, -60.0f};
+constexpr Vec2 kTallySize{380.0f, 90.0f};
+constexpr Vec2 kRestartAt{0.0f, 120.0f};
+constexpr Vec2 kQuitAt{0.0f, 350.0f};
 constexpr Vec2 kButtonSize{720.0f, 190.0f};
 
 }  // namespace
@@ -102,6 +106,12 @@ DeathMenuParts AddDeathMenu(engine::World& w, engine::SceneObject& canvas, Death
   engine::Text& result =
       ui::AddLabel(w, card, std::move(def.resultName), "", kResultAt, kLineSize, ui::type::kTitle);
   result.bold = true;
+  auto* tally = w.CreateObject("EndPanelTally").AddComponent<EndPanelTally>();
+  tally->panel = panel.handle();
+  tally->resultLine = result.self();
+  tally->scoreLine = ui::AddLabel(w, card, "scoreLine", "", kScoreAt, kTallySize).self();
+  tally->coinsLine =
+      ui::AddLabel(w, card, "coinsLine", "", kCoinsAt, kTallySize, ui::type::kBody).self();
 
   const engine::Handle<DeathMenu> handle = menu->self();
   std::function<void()> restart = def.restart ? std::move(def.restart) : [handle] {

@@ -127,6 +127,7 @@ struct DeathMenuParts {
 };
 
 // The end panel "theDeathScreen" on `canvas`: a shade over the whole screen, hidden until the
-// game ends, with the title, the result label and the buttons "RestartGame" and "QuitGame"
+// game ends, with the title, the result label, the lines "scoreLine" ("Score N") and
+// "coinsLine" ("+M coins") kept by "EndPanelTally", and the buttons "RestartGame" and "QuitGame"
 // (back to the mini-game selection). Add it after the game's own UI so it draws on top.
 DeathMenuParts AddDeathMenu(engine::World& w, engine::SceneObject& canvas, DeathMenuDef def = {});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pet/ChoosePet.h"
+#include "pet/FarewellLine.h"
 #include "pet/GetPetName.h"
 #include "platform/core/AppInfo.h"
 #include "platform/view/Image.h"
@@ -47,10 +48,12 @@ constexpr engine::Color kNightSky{0.16f, 0.20f, 0.42f, 1.0f};
 constexpr engine::Color kHill{0.52f, 0.80f, 0.42f, 1.0f};
 constexpr engine::Color kFarHill{0.62f, 0.86f, 0.50f, 1.0f};
 constexpr engine::Color kWelcome{1.0f, 0.95f, 0.86f, 1.0f};
-constexpr engine::Color kHint{0.24f, 0.16f, 0.13f, 0.6f};
+// Softer than the ink, still 4.5:1 and more on the card.
+constexpr engine::Color kHint{0.24f, 0.16f, 0.13f, 0.8f};
 
 // Canvas: the title over the sky, the adoption card at the bottom.
 constexpr Vec2 kTitleAt{540.0f, 230.0f};
+constexpr Vec2 kFarewellAt{540.0f, 450.0f};
 constexpr Vec2 kCardAt{540.0f, 1530.0f};
 constexpr Vec2 kCardSize{980.0f, 720.0f};
 
@@ -106,7 +109,7 @@ void AddAdoptionCard(engine::World& w, SceneObject& canvas) {
   // The limit is shown under the field, so that a longer name is not cut short unannounced.
   ui::AddLabel(w, card, "nameLimit",
                "Up to " + std::to_string(GetPetName::kNameLetters) + " letters", {0.0f, -60.0f},
-               {820.0f, 60.0f}, 36.0f, kHint);
+               {820.0f, 60.0f}, ui::type::kSmall, kHint);
   auto* names = w.CreateObject("GetPetName").AddComponent<GetPetName>();
   names->petNameInput = field->self();
   field->onEndEdit.AddConfigured([names = names->self()](const std::string& name) {
@@ -147,6 +150,17 @@ SceneObject& AddLoadingScreen(engine::World& w) {
   return screen;
 }
 
+// After a death: the pet has died, a new one can be adopted.
+void AddFarewell(engine::World& w, SceneObject& canvas) {
+  engine::Image& panel = ui::AddPanel(w, canvas, "farewell", kFarewellAt, {960.0f, 170.0f});
+  panel.raycastTarget = false;
+  engine::Text& line = ui::AddLabel(w, panel.gameObject(), "farewellText", "", {0.0f, 0.0f},
+                                    {900.0f, 160.0f}, ui::type::kBody);
+  auto* farewell = panel.gameObject().AddComponent<FarewellLine>();
+  farewell->line = line.self();
+  farewell->panel = panel.gameObject().handle();
+}
+
 }  // namespace
 
 void BuildStartMenu(engine::World& w) {
@@ -167,6 +181,7 @@ void BuildStartMenu(engine::World& w) {
   ui::AddPanel(w, canvas, "titleBacking", kTitleAt, {960.0f, 200.0f}).raycastTarget = false;
   AddColorTitle(w, canvas, "title", engine::app_info::kDisplayName, kTitleAt, {1000.0f, 180.0f},
                 130.0f);
+  AddFarewell(w, canvas);
   AddAdoptionCard(w, canvas);
   AddAdoptedAnimal(w, life.pet, &AddLoadingScreen(w));
 }

@@ -1,12 +1,19 @@
 #include "scenes/StatusKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "pet/FloatingNote.h"
 #include "pet/FriendlyHeartsController.h"
 #include "pet/HealthIconController.h"
+#include "pet/LowNeedMark.h"
 #include "pet/MoneyUIController.h"
+#include "pet/PetController.h"
 #include "pet/PetUIController.h"
+#include "platform/view/Button.h"
+#include "platform/view/Input.h"
+#include "platform/view/RectTransform.h"
 #include "platform/view/Text.h"
 #include "scenes/UiKit.h"
 
@@ -41,6 +48,30 @@ engine::Text& AddLine(engine::World& w, engine::SceneObject& parent, const char*
   engine::Text& line = ui::AddLabel(w, parent, name, "", center, size, ui::type::kSmall,
                                     ui::palette::kInk, engine::TextAlignment::Left);
   return line;
+}
+
+}  // namespace
+
+namespace {
+
+// One tap area over the four bars (each row alone would be too small to hit): a tap names the
+// need of the row under the finger, with its level, in the floating line.
+void AddBarNames(engine::World& w, engine::SceneObject& card, Vec2 center, Vec2 size) {
+  engine::Image& area = ui::AddPanel(w, card, "statusBars", center, size, engine::Color::kClear);
+  area.gameObject().AddComponent<engine::Button>()->onClick.AddConfigured(
+      [rect = engine::HandleTo(area.gameObject().GetComponent<engine::RectTransform>())] {
+        const PetController* pet = PetController::instance.get();
+        const engine::RectTransform* r = rect.get();
+        if (!pet || !r) return;
+        const engine::Rect box = r->rect();
+        const float along = (engine::Input::releasePosition().y - box.y) / box.height;
+        const int row = std::clamp(static_cast<int>(along * 4.0f), 0, 3);
+        const char* names[] = {"Food", "Happiness", "Bathroom", "Energy"};
+        const float levels[] = {pet->_hunger, pet->_happiness, static_cast<float>(pet->_bathroom),
+                                pet->_energy};
+        FloatingNote::Gave(std::string(names[row]) + " " +
+                           std::to_string(std::lround(std::max(levels[row], 0.0f))));
+      });
 }
 
 }  // namespace
@@ -93,11 +124,16 @@ PetUIController& AddStatusPanel(engine::World& w, engine::SceneObject& parent, V
   engine::Image* bars[4];
   for (int row = 0; row < 4; ++row) {
     const float y = bodyTop + (row + 0.5f) * rowHeight;
-    ui::AddEmojiImage(w, o, std::string(needs[row].name) + " icon", needs[row].emoji, {iconX, y},
-                      {iconSide, iconSide});
+    engine::Image& icon = ui::AddEmojiImage(w, o, std::string(needs[row].name) + " icon",
+                                            needs[row].emoji, {iconX, y}, {iconSide, iconSide});
     bars[row] = &ui::AddBar(w, o, needs[row].name, {barLeft + barWidth / 2.0f, y},
                             {barWidth, rowHeight * 0.42f}, needs[row].color);
+    auto* mark = icon.gameObject().AddComponent<LowNeedMark>();
+    mark->bar = bars[row]->self();
+    mark->icon = icon.gameObject().handle();
+    mark->normalColor = needs[row].color;
   }
+  AddBarNames(w, o, {size.x / 4.0f, bodyTop + bodyHeight / 2.0f}, {size.x / 2.0f, bodyHeight});
   panel->foodBar = bars[0]->self();
   panel->happinessBar = bars[1]->self();
   panel->bathroomBar = bars[2]->self();

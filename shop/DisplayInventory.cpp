@@ -5,6 +5,8 @@
 
 #include "kit/PlaySound.h"
 #include "kit/SceneSounds.h"
+#include "pet/FloatingNote.h"
+#include "pet/FoodFlight.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "platform/core/Engine.h"
@@ -81,8 +83,10 @@ void DisplayInventory::OnButtonClick(const engine::Handle<ShopItem>& item) {
     pet.Eat(item->hungerRecover);
     pet._weigth += static_cast<float>(item->hungerRecover) * kKilogramsPerFoodPoint;
     pet.inventory->RemoveItem(item);
+    FoodFlight::Fly(item->sprite.emoji, pet.transform().position());
     pet.SavePet();
   } else {
     PlayRefusalSound();
+    FloatingNote::Refuse("Not hungry");
   }
 }

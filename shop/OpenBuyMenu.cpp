@@ -5,12 +5,11 @@
 
 #include "kit/PlaySound.h"
 #include "kit/SceneSounds.h"
+#include "pet/FloatingNote.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
-#include "platform/physics/Physics2D.h"
+#include "pet/TapQuery.h"
 #include "platform/store/Prefs.h"
-#include "platform/view/Camera.h"
-#include "platform/view/Input.h"
 #include "shop/PetOfScene.h"
 
 namespace {
@@ -46,11 +45,7 @@ constexpr Accessory kAccessories[] = {
 }  // namespace
 
 void OpenBuyMenu::Update() {
-  if (!engine::Input::GetMouseButtonDown(0) || RIPController::Mourning()) return;
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return;
-  const engine::Collider* hit =
-      engine::Physics2D::OverlapPoint(camera->ScreenToWorld(engine::Input::mousePosition()));
+  const engine::Collider* hit = TappedCollider();
   if (!hit) return;
   for (const Accessory& accessory : kAccessories) {
     if (!hit->gameObject().CompareTag(accessory.tag)) continue;
@@ -85,6 +80,7 @@ void OpenBuyMenu::OpenMenu(const Kind& kind, const engine::Sprite& picture, int 
   buyMenu->gameObject().SetActive(true);
   itemMenuImage->sprite = picture;
   priceText->text = std::to_string(kind.price) + "$";
+  buyButton->cannotAfford = PetOfScene().money < kind.price;
   buyButton->onClick.RemoveAllListeners();
   buyButton->onClick.AddListener([menu = self(), &kind, number] {
     if (OpenBuyMenu* m = menu.get()) m->Buy(kind, number);
@@ -97,6 +93,7 @@ void OpenBuyMenu::Buy(const Kind& kind, int number) {
   PetController& pet = PetOfScene();
   if (pet.money < kind.price) {
     PlaySound(ShopSounds::kTooPoor);
+    FloatingNote::Refuse(kNotEnoughCoins);
     return;
   }
   PlaySound(ShopSounds::kPaid);

@@ -6,6 +6,7 @@
 
 #include "kit/PlaySound.h"
 #include "kit/SceneSounds.h"
+#include "pet/FloatingNote.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "platform/core/Engine.h"
@@ -52,6 +53,36 @@ void Shop::PopulateShop() {
     parts.GetChild(2).GetComponent<engine::Button>()->onClick.AddListener([shop = self(), item] {
       if (Shop* s = shop.get()) s->OnButtonClick(item);
     });
+    rows_.push_back({row.handle(), item});
+  }
+  RefreshRows();
+}
+
+void Shop::RefreshRows() {
+  const PetController& pet = PetOfScene();
+  for (const Row& r : rows_) {
+    const engine::SceneObject* row = r.row.get();
+    if (!row) continue;
+    const engine::Transform& parts = row->transform();
+    // A cost that does not read looks affordable here; buying it logs the fault.
+    int price = 0;
+    const std::string& cost = r.item->cost;
+    std::from_chars(cost.data(), cost.data() + cost.size(), price);
+    parts.GetChild(2).GetComponent<engine::Button>()->cannotAfford = pet.money < price;
+    if (parts.childCount() < 5) continue;
+    int owned = 0;
+    if (pet.inventory) {
+      for (const InventorySlot& slot : pet.inventory->Container) {
+        if (slot.item == r.item) owned = slot.amount;
+      }
+    }
+    if (auto* name = parts.GetChild(3).GetComponent<engine::Text>()) {
+      name->text = r.item->name.value_or("");
+    }
+    if (auto* details = parts.GetChild(4).GetComponent<engine::Text>()) {
+      details->text = "Fills +" + std::to_string(r.item->hungerRecover) + "  \xC2\xB7  Owned " +
+                      std::to_string(owned);
+    }
   }
 }
 
@@ -61,6 +92,7 @@ void Shop::OnButtonClick(const engine::Handle<ShopItem>& item) {
   PetController& pet = PetOfScene();
   if (pet.money < price) {
     PlaySound(ShopSounds::kTooPoor);
+    FloatingNote::Refuse(kNotEnoughCoins);
     return;
   }
   assert(pet.inventory && "Shop: link the pet to the run's shared inventory");
@@ -94,4 +126,6 @@ void Shop::OnButtonClick(const engine::Handle<ShopItem>& item) {
     return;
   }
   PlaySound(ShopSounds::kPaid);
+  RefreshRows();
+  FloatingNote::Gave("+1", item->sprite.emoji);
 }

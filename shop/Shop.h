@@ -12,7 +12,10 @@
 // coins. The rows are built once, when the shop first becomes active.
 //
 // A row is a copy of `shopItemTemplate` named after its food: child 0 an image (the food's
-// picture), child 1 a label ("$:" and the cost text, unchanged), child 2 the buy button.
+// picture), child 1 a label ("$:" and the cost text, unchanged), child 2 the buy button; a
+// template with more children gets the food's name on child 3 and what it fills and how many
+// are owned on child 4. A buy button whose price is more than the pet's coins looks so (it
+// still answers, with the refusal).
 //
 // Buying: the cost text turned into a number (a cost that is not a whole number logs an error
 // and buys nothing, silently); with fewer coins than that, the refusal sound; else one unit into
@@ -32,4 +35,14 @@ class Shop : public engine::Behaviour<Shop> {
   void OnButtonClick(const engine::Handle<ShopItem>& item);
 
   void Start() override;
+
+ private:
+  struct Row {
+    engine::Handle<engine::SceneObject> row;
+    engine::Handle<ShopItem> item;
+  };
+  // Names, fills, owned counts and the unaffordable look, after building and each purchase.
+  void RefreshRows();
+
+  std::vector<Row> rows_;
 };

@@ -23,8 +23,9 @@ namespace engine {
 //   1. Start of every shown, enabled component not yet started, in creation order
 //   2. fixed steps of kFixedStepSeconds, as many as the time needs (at most
 //      kMaxFixedStepsPerFrame): physics step, then contact callbacks       (subsystems)
-//   3. the keyboard's focus keys (a key's tap becomes a pointer press), pointer moments on
-//      colliders, then UI events                                          (subsystems)
+//   3. the keyboard's focus keys (a key's tap becomes a pointer press); a press on a UI element
+//      is the UI's alone; pointer moments on colliders for a press the UI did not take, then UI
+//      events                                                              (subsystems)
 //   4. Update of every started, enabled, shown component, in creation order
 //   5. routines whose wait is over, in the order they were started
 //   6. LateUpdate, as Update

@@ -20,6 +20,8 @@ struct State {
   bool pointerKnown = false;
   bool releasedBeforePress = false;
   bool focusLost = false;
+  bool pressTakenByUi = false;
+  bool releaseTakenByUi = false;
   std::string typed;
 };
 
@@ -54,6 +56,8 @@ bool Input::pointerKnown() { return S().pointerKnown; }
 Vec2 Input::pressPosition() { return S().pressPosition; }
 Vec2 Input::releasePosition() { return S().releasePosition; }
 bool Input::releasedBeforePress() { return S().releasedBeforePress; }
+bool Input::pressTakenByUi() { return S().pressTakenByUi; }
+bool Input::releaseTakenByUi() { return S().releaseTakenByUi; }
 
 bool Input::GetKey(Key key) { return KeyState(key).held; }
 bool Input::GetKeyDown(Key key) { return KeyState(key).down; }
@@ -80,7 +84,10 @@ void Input::FeedPointerButton(int button, bool down, Vec2 canvasPx) {
     }
   } else {
     b.up = true;
-    if (button == 0) S().releasePosition = canvasPx;
+    if (button == 0) {
+      S().releasePosition = canvasPx;
+      S().releaseTakenByUi = S().pressTakenByUi;
+    }
   }
 }
 
@@ -103,6 +110,13 @@ void Input::FeedFocusLost() {
   for (size_t i = 0; i < s.keys.size(); ++i) {
     if (s.keys[i].held) FeedKey(static_cast<Key>(i), false);
   }
+}
+
+void Input::FeedPressTakenByUi(bool taken) {
+  State& s = S();
+  s.pressTakenByUi = taken;
+  // A press and its release fed within one frame: the release ends this very press.
+  if (s.pointer[0].up && !s.releasedBeforePress) s.releaseTakenByUi = taken;
 }
 
 void Input::EndFrame() {

@@ -32,6 +32,11 @@ class Input {
   // True when this frame's primary release came before its press (a release, then a new
   // press, fed within one frame).
   static bool releasedBeforePress();
+  // Whether the UI took this frame's primary press (step 3 of the frame decides); see
+  // WorldPointer for the pointer as world queries see it.
+  static bool pressTakenByUi();
+  // Whether the UI took the press that this frame's primary release ends.
+  static bool releaseTakenByUi();
 
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);
@@ -51,6 +56,9 @@ class Input {
   static void FeedKey(Key key, bool down);
   static void FeedText(std::string_view utf8);
   static void FeedFocusLost();
+  // The input dispatch's verdict on this frame's primary press: a UI element was under it.
+  // Holds for that press until the next one.
+  static void FeedPressTakenByUi(bool taken);
   // Clears the this-frame flags and the typed text; held state and the position stay.
   static void EndFrame();
   // Everything back to nothing held, nowhere; for tests and a restarted app.

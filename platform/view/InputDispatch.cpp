@@ -65,6 +65,11 @@ void Tap(Component& control) {
 
 void InputDispatch::DispatchInput() {
   KeyboardFocus::DispatchKeys();
+  if (Input::GetMouseButtonDown(0)) {
+    Component* element = UiRaycaster::HitTest(Input::pressPosition());
+    pressedElement_ = element ? element->handle() : nullptr;
+    Input::FeedPressTakenByUi(element != nullptr);
+  }
   if (World::Current().gamePaused()) {
     // A press begun before the pause is not carried into the game after it.
     pressedCollider_.reset();
@@ -80,7 +85,9 @@ void InputDispatch::EndOfFrame() { Input::EndFrame(); }
 void InputDispatch::PointerMomentsOnColliders() {
   InFedOrder(
       [this] {
-        SceneObject* hit = ColliderObjectUnder(Input::pressPosition());
+        // A press the UI took belongs to the UI alone.
+        SceneObject* hit =
+            Input::pressTakenByUi() ? nullptr : ColliderObjectUnder(Input::pressPosition());
         pressedCollider_ = hit ? hit->handle() : nullptr;
         if (hit) SendToObject(*hit, "OnPointerDown", [](Component& c) { c.OnPointerDown(); });
       },
@@ -100,7 +107,7 @@ void InputDispatch::UiEvents() {
 }
 
 void InputDispatch::UiPress() {
-  Component* control = UiRaycaster::ControlOf(UiRaycaster::HitTest(Input::pressPosition()));
+  Component* control = UiRaycaster::ControlOf(pressedElement_.get());
   pressedControl_ = control ? control->handle() : nullptr;
   EventSystem::SetPressed(pressedControl_);
   pressedNothing_ = control == nullptr;

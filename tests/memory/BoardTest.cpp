@@ -18,10 +18,13 @@ TEST_F(MemoryTest, TheEighthPairDealsTheBoardAnewAndTheScoreRunsOn) {
   const std::vector<engine::Sprite> before = game->gameCards;
   FindPairs(7);
   EXPECT_FALSE(engine::Log::Contains("Fim do jogo."));
+  EXPECT_FALSE(world->Find("floatingNote"));
   FindPairs(1);
 
   EXPECT_EQ(game->memoryGameScore, 200);
   EXPECT_TRUE(engine::Log::Contains("Fim do jogo."));
+  ASSERT_TRUE(world->Find("floatingNote")) << "a cleared board is celebrated";
+  EXPECT_EQ(world->Find("floatingNote")->GetComponent<engine::Text>()->text, "Board cleared!");
   EXPECT_EQ(game->countCorrectGuesses, 0);
   EXPECT_EQ(game->gameGuesses, 8);
   ASSERT_EQ(game->btns.size(), 16u);

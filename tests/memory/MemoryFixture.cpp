@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "pet/FloatingNote.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 
@@ -30,6 +31,10 @@ void MemoryTest::Build(engine::World& w) {
   }
 
   w.CreateObject("Pet").AddComponent<PetController>();
+  engine::SceneObject& note = w.CreateObject("floatingNote", &canvas);
+  note.AddComponent<engine::RectTransform>()->size = {600.0f, 90.0f};
+  w.CreateObject("FloatingNote").AddComponent<FloatingNote>()->line =
+      note.AddComponent<engine::Text>()->self();
 
   engine::SceneObject& card = w.CreateTemplate("card");
   card.tag = "PuzzleButton";

@@ -1,8 +1,6 @@
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
 #include "platform/core/Engine.h"
-#include "platform/view/InputField.h"
-#include "platform/view/RectTransform.h"
 #include "tests/pet/PetWorld.h"
 
 namespace {
@@ -113,11 +111,12 @@ class Restart : public PetState {
   }
 };
 
-TEST_F(Restart, KeyRWipesTheStoreShowsTheGraveThenTheStartMenu) {
+TEST_F(Restart, RestartWipesTheStoreShowsTheGraveThenTheStartMenu) {
   Open();
   Frame();
   FillStore();
-  HoldKeyOneFrame(engine::Key::R);
+  pet().RestartGame();
+  Frame();
   for (const char* key : {"PetSelected", "Bowl", "HighScore", "HighScoreRun", "AdTimer", "LampOn",
                           "birth", "_money", "_hunger", "then"}) {
     SCOPED_TRACE(key);
@@ -139,7 +138,8 @@ TEST_F(Restart, WithoutAGraveTheDeadPetStillLeavesForTheStartMenu) {
   engine::Destroy(*engine::Find("RIPController"));
   Frame();
   FillStore();
-  HoldKeyOneFrame(engine::Key::R);
+  pet().RestartGame();
+  Frame();
   EXPECT_FALSE(Prefs::HasKey("PetSelected"));
   Frame();
   EXPECT_EQ(world->ActiveScene().name, "Start Menu");
@@ -152,31 +152,11 @@ TEST_F(Restart, QuittingUnderTheGraveLeavesTheStoreWiped) {
   Frame();
   pet()._name = "Rex";
   pet().money = 5000;
-  HoldKeyOneFrame(engine::Key::R);
+  pet().RestartGame();
   Run(1.0f);
   world->Shutdown();
   EXPECT_FALSE(Prefs::HasKey("_name"));
   EXPECT_FALSE(Prefs::HasKey("_money"));
-}
-
-TEST_F(Restart, KeyRIsALetterWhileANameIsTyped) {
-  scene = [](engine::World& w) {
-    pettest::AddPet(w);
-    engine::SceneObject& field = w.CreateObject("petNameInput");
-    field.AddComponent<engine::RectTransform>()->size = {400.0f, 100.0f};
-    field.AddComponent<engine::InputField>();
-  };
-  Open();
-  Frame();
-  FillStore();
-  engine::Find("petNameInput")->GetComponent<engine::InputField>()->Focus();
-  HoldKeyOneFrame(engine::Key::R);
-  EXPECT_TRUE(Prefs::HasKey("PetSelected"));
-  EXPECT_TRUE(engine::Find("Pet"));
-
-  engine::Find("petNameInput")->GetComponent<engine::InputField>()->EndEdit();
-  HoldKeyOneFrame(engine::Key::R);
-  EXPECT_FALSE(Prefs::HasKey("PetSelected"));
 }
 
 }  // namespace
