@@ -27,6 +27,8 @@ void EndPanelTally::Update() {
   if (!showing) return;
   std::string_view points = resultLine ? std::string_view(resultLine.get()->text) : "";
   if (!points.empty() && points.back() == '$') points.remove_suffix(1);
-  SetText(scoreLine.get(), "Score " + std::string(points));
+  std::string score = "Score ";
+  score.append(points);
+  SetText(scoreLine.get(), score);
   SetText(coinsLine.get(), "+" + std::to_string(pet->money - coinsAtStart_) + " coins");
 }
