@@ -1,5 +1,6 @@
 #include "shell/EndPanelTally.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,7 @@ void EndPanelTally::Update() {
   std::string score = "Score ";
   score.append(points);
   SetText(scoreLine.get(), score);
-  SetText(coinsLine.get(), "+" + std::to_string(pet->money - coinsAtStart_) + " coins");
+  char coins[32];
+  std::snprintf(coins, sizeof coins, "+%d coins", pet->money - coinsAtStart_);
+  SetText(coinsLine.get(), coins);
 }

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <charconv>
+#include <cstdio>
 #include <stdexcept>
 
 #include "kit/PlaySound.h"
@@ -80,8 +81,10 @@ void Shop::RefreshRows() {
       name->text = r.item->name.value_or("");
     }
     if (auto* details = parts.GetChild(4).GetComponent<engine::Text>()) {
-      details->text = "Fills +" + std::to_string(r.item->hungerRecover) + "  \xC2\xB7  Owned " +
-                      std::to_string(owned);
+      char line[64];
+      std::snprintf(line, sizeof line, "Fills +%d  \xC2\xB7  Owned %d", r.item->hungerRecover,
+                    owned);
+      details->text = line;
     }
   }
 }
