@@ -29,7 +29,7 @@ if command -v sox > /dev/null; then
   for voice in bark meow; do
     build/release/bench/audio/audio_report wav "$voice" "$work/$voice.wav"
     sox "$work/$voice.wav" -n rate 8000 spectrogram -x 640 -y 257 -z 70 -t "$voice: 0-4 kHz" \
-      -c "synthesised by the game" -o "docs/sounds/$voice-spectrogram.png"
+      -c "synthesised by the game" -o "docs/sounds/$voice-frequencies.png"
   done
-  echo "spectrograms of the bark and the meow: docs/sounds/"
+  echo "frequency pictures of the bark and the meow: docs/sounds/"
 fi

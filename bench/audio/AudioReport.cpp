@@ -3,7 +3,7 @@
 //   audio_report clips          every clip rendered offline: the tracks' lengths and how long
 //                               before any 4 s of them repeats; each effect's loudest 100 ms
 //                               against the room's music; the jump a stop or a restart adds
-//   audio_report wav CLIP FILE  one clip as a 16-bit WAV file (for a spectrogram)
+//   audio_report wav CLIP FILE  one clip as a 16-bit WAV file (for a picture of its frequencies)
 //   audio_report stream FILE    a recording of the device (SDL's disk driver: 32-bit float,
 //                               interleaved channels, 44100 Hz): integrated loudness, peak,
 //                               samples in the soft clip
