@@ -18,16 +18,6 @@ constexpr Vec2 kPauseButtonSize{150.0f, 150.0f};
 constexpr Vec2 kCardSize{880.0f, 760.0f};
 constexpr Vec2 kButtonSize{720.0f, 190.0f};
 
-using Operation = void (PauseMenu::*)();
-
-engine::Button& AddPauseButton(engine::World& w, engine::SceneObject& parent, const char* name,
-                               const ui::ButtonLook& look, Vec2 center, Vec2 size,
-                               engine::Handle<PauseMenu> menu, Operation operation) {
-  return ui::AddButton(w, parent, name, look, center, size, [menu, operation] {
-    if (PauseMenu* m = menu.get()) (m->*operation)();
-  });
-}
-
 }  // namespace
 
 PauseMenu& AddPauseMenu(engine::World& w, engine::SceneObject& canvas, DeathMenu& end) {
@@ -36,7 +26,7 @@ PauseMenu& AddPauseMenu(engine::World& w, engine::SceneObject& canvas, DeathMenu
   menu->deathMenu = end.self();
 
   // Esc pauses while the game runs, and resumes it from the panel.
-  engine::Button& pause = AddPauseButton(
+  engine::Button& pause = ui::AddButton(
       w, canvas, "PauseGame", {.emoji = kPauseEmoji, .label = "", .color = ui::palette::kPanel},
       kPauseButtonAt, kPauseButtonSize, handle, &PauseMenu::Pause);
   pause.isCancel = true;
@@ -46,12 +36,12 @@ PauseMenu& AddPauseMenu(engine::World& w, engine::SceneObject& canvas, DeathMenu
   engine::SceneObject& card = ui::AddPanel(w, shade, "card", {0.0f, 0.0f}, kCardSize).gameObject();
   ui::AddLabel(w, card, "title", "Paused", {0.0f, -250.0f}, {800.0f, 140.0f}, ui::type::kTitle)
       .bold = true;
-  AddPauseButton(w, card, "Resume", {.emoji = kPlayEmoji, .label = "Resume"}, {0.0f, -40.0f},
-                 kButtonSize, handle, &PauseMenu::Resume)
+  ui::AddButton(w, card, "Resume", {.emoji = kPlayEmoji, .label = "Resume"}, {0.0f, -40.0f},
+                kButtonSize, handle, &PauseMenu::Resume)
       .isCancel = true;
-  AddPauseButton(w, card, "Quit",
-                 {.emoji = kGamesEmoji, .label = "Quit", .color = ui::palette::kButtonCool},
-                 {0.0f, 200.0f}, kButtonSize, handle, &PauseMenu::Quit);
+  ui::AddButton(w, card, "Quit",
+                {.emoji = kGamesEmoji, .label = "Quit", .color = ui::palette::kButtonCool},
+                {0.0f, 200.0f}, kButtonSize, handle, &PauseMenu::Quit);
   shade.SetActive(false);
   menu->panel = shade.handle();
   return *menu;

@@ -29,14 +29,6 @@ constexpr Vec2 kWideButton{720.0f, 160.0f};
 
 using Operation = void (SettingsMenu::*)();
 
-engine::Button& AddMenuButton(engine::World& w, engine::SceneObject& parent, const char* name,
-                              const ui::ButtonLook& look, Vec2 center, Vec2 size,
-                              engine::Handle<SettingsMenu> menu, Operation operation) {
-  return ui::AddButton(w, parent, name, look, center, size, [menu, operation] {
-    if (SettingsMenu* m = menu.get()) (m->*operation)();
-  });
-}
-
 // "Music   [-]  80%  [+]": the label on the left, the value between its two buttons.
 engine::Text& AddVolumeRow(engine::World& w, engine::SceneObject& card, const char* emoji,
                            const char* label, const char* prefix, float y,
@@ -45,13 +37,13 @@ engine::Text& AddVolumeRow(engine::World& w, engine::SceneObject& card, const ch
   ui::AddLabel(w, card, std::string(prefix) + "Label", label, {-180.0f, y}, {260.0f, 120.0f},
                ui::type::kBody, ui::palette::kInk, engine::TextAlignment::Left);
   const std::string name = prefix;
-  AddMenuButton(w, card, (name == "music" ? "MusicDown" : "EffectsDown"),
+  ui::AddButton(w, card, (name == "music" ? "MusicDown" : "EffectsDown"),
                 {.emoji = "", .label = "\xE2\x88\x92", .fontSize = ui::type::kTitle}, {60.0f, y},
                 kStepSize, menu, down);
   engine::Text& value =
       ui::AddLabel(w, card, name + "Text", "", {210.0f, y}, {160.0f, 120.0f}, ui::type::kBody);
   value.bold = true;
-  AddMenuButton(w, card, (name == "music" ? "MusicUp" : "EffectsUp"),
+  ui::AddButton(w, card, (name == "music" ? "MusicUp" : "EffectsUp"),
                 {.emoji = "", .label = "+", .fontSize = ui::type::kTitle}, {360.0f, y}, kStepSize,
                 menu, up);
   return value;
@@ -63,7 +55,7 @@ SettingsMenu& AddSettingsMenu(engine::World& w, engine::SceneObject& canvas, Vec
                               Vec2 gearSize) {
   auto* menu = w.CreateObject("SettingsMenu").AddComponent<SettingsMenu>();
   const engine::Handle<SettingsMenu> handle = menu->self();
-  AddMenuButton(w, canvas, "OpenSettings",
+  ui::AddButton(w, canvas, "OpenSettings",
                 {.emoji = kGearEmoji, .label = "", .color = ui::palette::kPanel}, gearCenter,
                 gearSize, handle, &SettingsMenu::Open);
 
@@ -90,7 +82,7 @@ SettingsMenu& AddSettingsMenu(engine::World& w, engine::SceneObject& canvas, Vec
                ui::palette::kInk, engine::TextAlignment::Left);
   menu->muteToggle = toggle->self();
 
-  AddMenuButton(
+  ui::AddButton(
       w, card, "ShowHintsAgain",
       {.emoji = kBulbEmoji, .label = "Show hints again", .color = ui::palette::kButtonCool},
       {0.0f, kHintsY}, kWideButton, handle, &SettingsMenu::ShowHintsAgain);
@@ -102,7 +94,7 @@ SettingsMenu& AddSettingsMenu(engine::World& w, engine::SceneObject& canvas, Vec
   note.SetActive(false);
   menu->hintsAgainNote = note.handle();
 
-  AddMenuButton(w, card, "CloseSettings", {.emoji = "", .label = "Close"}, {0.0f, kCloseY},
+  ui::AddButton(w, card, "CloseSettings", {.emoji = "", .label = "Close"}, {0.0f, kCloseY},
                 kWideButton, handle, &SettingsMenu::Close)
       .isCancel = true;
 

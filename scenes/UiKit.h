@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/World.h"
@@ -86,6 +88,17 @@ struct ButtonLook {
 engine::Button& AddButton(engine::World& w, engine::SceneObject& parent, std::string name,
                           const ButtonLook& look, engine::Vec2 center, engine::Vec2 size,
                           std::function<void()> action = {});
+
+// A button as above whose tap calls `operation` on `target`, or does nothing once the target
+// no longer exists.
+template <class Target>
+engine::Button& AddButton(engine::World& w, engine::SceneObject& parent, std::string name,
+                          const ButtonLook& look, engine::Vec2 center, engine::Vec2 size,
+                          engine::Handle<Target> target, void (Target::*operation)()) {
+  return AddButton(w, parent, std::move(name), look, center, size, [target, operation] {
+    if (Target* t = target.get()) (t->*operation)();
+  });
+}
 
 // A horizontal bar: a track with a fill Image named `name` filled from the left; returns the
 // fill, whose fillAmount the game sets.
