@@ -9,15 +9,15 @@
 #include "platform/store/Prefs.h"
 #include "tests/app/DemoScenes.h"
 #include "tests/platform/store/OrdinaryUser.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 // A file where the data folder should be: the game still runs, on a store in memory, and
 // says once why nothing will last.
 TEST(GameApp, AnUnusableDataFolderRunsOnAnInMemoryStoreWithOneErrorLine) {
-  const std::filesystem::path blocker =
-      std::filesystem::temp_directory_path() / "petgame-not-a-folder";
-  std::filesystem::remove_all(blocker);
+  const engine::testing::TempDir dir;
+  const std::filesystem::path blocker = dir / "not-a-folder";
   { std::ofstream(blocker) << "a file, not a folder"; }
   engine::Log::SetEcho(false);
   engine::Log::Clear();
@@ -33,7 +33,6 @@ TEST(GameApp, AnUnusableDataFolderRunsOnAnInMemoryStoreWithOneErrorLine) {
     app.Quit();
   }
   EXPECT_EQ(engine::Log::ErrorCount(), 1);
-  std::filesystem::remove_all(blocker);
   engine::Log::SetEcho(true);
 }
 
@@ -41,9 +40,11 @@ TEST(GameApp, AnUnusableDataFolderRunsOnAnInMemoryStoreWithOneErrorLine) {
 // ordinary user): the saved pet is played, its changes stay in memory, one line says that
 // progress will not be saved, and the folder is left as it was.
 TEST(GameApp, AReadOnlyDataFolderPlaysTheSavedGameWithoutSavingIt) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "petgame-read-only-folder";
-  std::filesystem::remove_all(folder);
+  const engine::testing::TempDir dir;
+  // The ordinary user must be able to reach the folder inside.
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::others_exec,
+                               std::filesystem::perm_options::add);
+  const std::filesystem::path folder = dir / "read-only";
   {
     GameApp app({.dataDir = folder.string(), .headless = true}, DemoScenes());
     engine::Prefs::SetString("_name", "Rex");
@@ -75,26 +76,22 @@ TEST(GameApp, AReadOnlyDataFolderPlaysTheSavedGameWithoutSavingIt) {
     GameApp app({.dataDir = folder.string(), .headless = true}, DemoScenes());
     EXPECT_EQ(engine::Prefs::GetString("_name"), "Rex");
   }
-  std::filesystem::remove_all(folder);
 }
 
 // Game code finds its files through the folder the app chose.
 TEST(GameApp, TellsGameCodeWhichDataFolderItUses) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "petgame-data-folder";
-  std::filesystem::remove_all(folder);
-  GameApp app({.dataDir = folder.string() + "/", .headless = true}, DemoScenes());
-  EXPECT_EQ(engine::DataFolder::Current(), folder.string());
-  EXPECT_EQ(app.dataFolder(), folder.string());
-  std::filesystem::remove_all(folder);
+  const engine::testing::TempDir dir;
+  const std::string folder = dir / "data";
+  GameApp app({.dataDir = folder + "/", .headless = true}, DemoScenes());
+  EXPECT_EQ(engine::DataFolder::Current(), folder);
+  EXPECT_EQ(app.dataFolder(), folder);
 }
 
 // A write killed half way leaves its temporary file beside the save; the next start, holding
 // the folder's lock, removes those and nothing else.
 TEST(GameApp, AStartRemovesWhatKilledWritesLeftAndOnlyThat) {
-  char pattern[] = "/tmp/petgame-leftovers-XXXXXX";
-  ASSERT_TRUE(::mkdtemp(pattern));
-  const std::filesystem::path folder = pattern;
+  const engine::testing::TempDir dir;
+  const std::filesystem::path folder = dir.path();
   const char* stale[] = {".newsave.json.tmp-a1B2c3", ".settings.json.tmp-ZZZZZZ"};
   const char* kept[] = {"newsave.json", ".newsave.json.tmp-", "notes.tmp-123456",
                         ".newsave.json.tmp-abc"};
@@ -111,7 +108,6 @@ TEST(GameApp, AStartRemovesWhatKilledWritesLeftAndOnlyThat) {
       engine::Log::Contains("removed 2 unfinished temporary file(s)", engine::LogLevel::Info));
   EXPECT_EQ(engine::Log::ErrorCount(), 0);
   engine::Log::SetEcho(true);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/view/SpriteRenderer.h"
 #include "platform/view/Toggle.h"
 #include "tests/pet/PetWorld.h"
-#include "tests/platform/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

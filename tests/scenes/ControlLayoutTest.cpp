@@ -17,6 +17,7 @@
 #include "platform/view/Toggle.h"
 #include "platform/view/UiRaycaster.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -91,11 +92,10 @@ void CheckControls(const std::string& where) {
 }
 
 TEST(ControlLayout, EveryControlOfEverySceneIsBigEnoughAndTheTopLayerHasNoOverlaps) {
-  char pattern[] = "/tmp/petgame-layout-XXXXXX";
-  const std::string folder = ::mkdtemp(pattern);
+  const engine::testing::TempDir folder("petgame-layout");
   engine::Log::SetEcho(false);
   for (const engine::SceneDef& scene : GameScenes()) {
-    GameApp app({.dataDir = folder + "/" + scene.name, .seed = 7, .seeded = true, .headless = true},
+    GameApp app({.dataDir = folder / scene.name, .seed = 7, .seeded = true, .headless = true},
                 GameScenes());
     // An adopted pet, except for the start menu, which would forward to the room.
     if (scene.name != "Start Menu") engine::Prefs::SetInt("PetSelected", 0);

@@ -9,6 +9,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/view/Text.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ std::string TimeShown() {
 // The memory game ends in the very frame in which its countdown first reads 0:0: no pair can
 // be turned once the clock shows the time is up.
 TEST(MemoryEnd, TheEndPanelShowsInTheFrameTheCountdownReadsZero) {
-  char pattern[] = "/tmp/petgame-memory-end-XXXXXX";
+  const engine::testing::TempDir folder("petgame-memory-end");
   engine::Log::SetEcho(false);
-  GameApp app({.dataDir = ::mkdtemp(pattern), .seed = 7, .seeded = true, .headless = true},
+  GameApp app({.dataDir = folder.path(), .seed = 7, .seeded = true, .headless = true},
               GameScenes());
   engine::Prefs::SetInt("PetSelected", 0);
   app.CommitStore();

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -16,11 +17,8 @@ constexpr int kFramesPerScene = 10 * 60;
 
 // A folder of this run's own, so two runs of the test at once never share a save.
 std::string FreshFolder(const std::string& leaf) {
-  static const std::string root = [] {
-    char pattern[] = "/tmp/petgame-smoke-XXXXXX";
-    return std::string(::mkdtemp(pattern));
-  }();
-  return root + "/" + leaf;
+  static const engine::testing::TempDir root("petgame-smoke");
+  return root / leaf;
 }
 
 std::string ErrorLines() {

@@ -19,6 +19,7 @@
 #include "platform/services/ServiceCallLog.h"
 #include "platform/services/Services.h"
 #include "tests/platform/services/TimeZone.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -230,9 +231,8 @@ TEST_F(NotificationsTest, TheFireTimeGoesToSystemdAsTheSameMomentInUtc) {
 // arguments it was given, one to a NUL.
 TEST_F(NotificationsTest, AFakeSystemdRunOnPathReceivesTheEscapedName) {
   testing::TimeZone utc("UTC0");
-  char pattern[] = "/tmp/fake-systemd-XXXXXX";
-  ASSERT_TRUE(::mkdtemp(pattern));
-  const std::string bin = pattern;
+  const testing::TempDir folder("fake-systemd");
+  const std::string& bin = folder.path();
   auto tool = [&](const char* name, const std::string& body) {
     const std::string path = bin + "/" + name;
     std::FILE* f = std::fopen(path.c_str(), "w");
@@ -261,7 +261,6 @@ TEST_F(NotificationsTest, AFakeSystemdRunOnPathReceivesTheEscapedName) {
   for (size_t at = 0, end; (end = recorded.find('\0', at)) != std::string::npos; at = end + 1) {
     argv.push_back(recorded.substr(at, end - at));
   }
-  std::filesystem::remove_all(bin);
   ASSERT_GE(argv.size(), 3u);
   EXPECT_EQ(argv[3], "--on-calendar=2026-12-23 03:30:00 UTC");
   EXPECT_EQ(Argv(argv.end() - 2, argv.end()),

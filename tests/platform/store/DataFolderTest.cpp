@@ -11,7 +11,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
 #include "tests/platform/store/OrdinaryUser.h"
-#include "tests/platform/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/store/Files.h"
 #include "tests/platform/store/LogGuard.h"
-#include "tests/platform/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

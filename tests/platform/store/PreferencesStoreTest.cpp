@@ -10,7 +10,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/PreferencesStore.h"
 #include "tests/platform/store/LogGuard.h"
-#include "tests/platform/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

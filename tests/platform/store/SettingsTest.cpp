@@ -8,7 +8,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/Settings.h"
 #include "tests/platform/store/LogGuard.h"
-#include "tests/platform/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

@@ -6,17 +6,18 @@
 
 namespace engine::testing {
 
-// A fresh folder under /tmp for one test, removed with everything in it afterwards.
+// A fresh folder of this test's own under the temporary folder, removed with everything in it
+// afterwards. Never a fixed name: several builds' test runs share the machine at once.
 class TempDir {
  public:
-  TempDir() {
-    char pattern[] = "/tmp/store-test-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
+  explicit TempDir(const std::string& prefix = "petgame-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    const char* made = ::mkdtemp(pattern.data());
     path_ = made ? made : "";
   }
   ~TempDir() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
