@@ -16,10 +16,11 @@
 //
 // First picture. The window is filled with the launch colour and shown as soon as the display
 // opens, as a phone shows its launch screen; the first scene is built, drawn and presented
-// before the sound device, whose open can wait on a sound server, is opened. Rejected: making
-// the clips on a thread while the display opens (the display came later), and whole music
-// tracks made after the first frame, before the music was streamed (the making threads' arenas
-// kept more memory).
+// before the sound device, whose open can wait on a sound server, is opened, and before any
+// effect is made: they are made one a pass after it, or read from the user's cache
+// (ClipLibrary). Rejected: making the clips on a thread while the display opens (the display
+// came later), and whole music tracks made after the first frame, before the music was
+// streamed (the making threads' arenas kept more memory).
 //
 // What each of these measured is in the README's tables.
 

@@ -8,6 +8,8 @@
 //   draw     only when the list differs from the last one drawn (its changed rectangles only,
 //            in software), or everything when the window asks for it
 //   present  the drawn rectangles only, in software
+//   sounds   one more effect made while any is still to be made (ClipLibrary::MakeOne), so the
+//            first frame never waits for a synthesis
 //   pace     how long until the next pass is due (FramePacer), or at once when an event arrives
 
 #include "app/GameLoop.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/AppLifecycleFilter.h"
 #include "platform/sdl/EventTranslator.h"
@@ -34,13 +37,19 @@ double Seconds(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
 
-// The faces, and where emoji pictures are kept between runs: the user's cache folder on the
+// Where emoji pictures and effects are kept between runs: the user's cache folder on the
 // desktop; a page's files live in memory, so there it keeps none.
+std::string KeptBetweenRuns() {
+#if defined(__EMSCRIPTEN__)
+  return {};
+#else
+  return engine::UserCacheFolder();
+#endif
+}
+
 engine::GlyphFonts WindowFonts() {
   engine::GlyphFonts fonts = engine::FindGlyphFonts();
-#if !defined(__EMSCRIPTEN__)
-  fonts.emojiCache = engine::UserCacheFolder();
-#endif
+  fonts.emojiCache = KeptBetweenRuns();
   return fonts;
 }
 
@@ -83,6 +92,7 @@ bool GameLoop::Open() {
     return false;
   }
   p.drawing = std::make_unique<Drawing>(p.display);
+  engine::ClipLibrary::Get().KeepIn(KeptBetweenRuns());
   p.lifecycle = std::make_unique<engine::AppLifecycleFilter>(engine::AppLifecycleFilter::Callbacks{
       [&p] {
         if (p.app) p.app->Pause();
@@ -158,6 +168,7 @@ GameLoop::Pass GameLoop::Step() {
     drawer.Render(p.events->redrawWanted());
     p.display.Present(drawer.presentRects());
   }
+  engine::ClipLibrary::Get().MakeOne();
   p.pacer.Record(Seconds(start), p.events->inputSeen(), drawer.largestMove(), frameSeconds);
 
   const double spent = std::chrono::duration<double>(Clock::now() - start).count();

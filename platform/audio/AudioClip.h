@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,13 +23,18 @@ class ClipStream {
 // shared by every source that plays it (std::shared_ptr<const AudioClip>), so the mixing thread
 // can read it while the game runs.
 //
-// A short effect keeps its samples. A music track is streamed instead: it keeps only what it
+// A short effect keeps its samples. They may be made later than the clip itself (the clip
+// library makes them after the first frame): such a clip makes them, once, the first time
+// anything asks for them or for its length, and Make() makes them at a moment of the caller's
+// choosing. The device's Play makes them on the game's thread, so the mixing thread never
+// waits for a synthesis. A music track is streamed instead: it keeps only what it
 // needs to make its samples as they play (its score), since minutes of samples would cost tens
 // of megabytes. A streamed clip plays at pitch 1.
 class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
   using StreamMaker = std::function<std::unique_ptr<ClipStream>()>;
+  using SampleMaker = std::function<std::vector<float>()>;
 
   // `loopable` marks a clip whose end joins its start without a step (the music tracks), so a
   // looping source plays it with no click at the seam. `group` names the effect this clip is a
@@ -37,14 +44,29 @@ class AudioClip {
             std::string group = "");
   // A streamed clip of `sampleCount` samples (one pass of a loop).
   AudioClip(std::string name, int sampleCount, StreamMaker makeStream, bool loopable);
+  // An effect whose samples `makeSamples` makes when they are first needed; `group` as above.
+  AudioClip(std::string name, SampleMaker makeSamples, std::string group = "");
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& name() const { return name_; }
   const std::string& group() const { return group_; }
+  // Makes the samples now if they are still to be made; safe from any thread, and at once
+  // when they are made (or the clip is streamed).
+  void Make() const;
+  // False only for a clip whose samples are still to be made.
+  bool made() const { return made_.load(std::memory_order_acquire); }
   // Empty for a streamed clip.
-  const std::vector<float>& samples() const { return samples_; }
-  int sampleCount() const { return sampleCount_; }
+  const std::vector<float>& samples() const {
+    Make();
+    return samples_;
+  }
+  int sampleCount() const {
+    Make();
+    return sampleCount_;
+  }
   // Seconds of sound at pitch 1.
-  double length() const { return static_cast<double>(sampleCount_) / kSampleRate; }
+  double length() const { return static_cast<double>(sampleCount()) / kSampleRate; }
   bool loopable() const { return loopable_; }
   bool streamed() const { return static_cast<bool>(makeStream_); }
   // A fresh stream from the clip's start; nullptr for a clip that keeps its samples.
@@ -53,8 +75,12 @@ class AudioClip {
  private:
   std::string name_;
   std::string group_;
-  std::vector<float> samples_;
-  int sampleCount_;
+  // Written once, under makeOnce_, by a clip made later; fixed after.
+  mutable std::vector<float> samples_;
+  mutable int sampleCount_;
+  mutable SampleMaker makeSamples_;
+  mutable std::once_flag makeOnce_;
+  mutable std::atomic<bool> made_{true};
   StreamMaker makeStream_;
   bool loopable_;
 };

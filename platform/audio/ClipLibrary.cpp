@@ -8,17 +8,30 @@
 #include "platform/audio/SoundEffects.h"
 #include "platform/audio/Stings.h"
 #include "platform/core/Log.h"
+#include "platform/store/CacheFolder.h"
 
 namespace engine {
 
 namespace {
 
-// The synthesis leaves megabytes of freed scratch buffers in the arenas of the threads that
-// made the tracks; glibc keeps them resident until asked to give them back.
+// The synthesis leaves freed scratch buffers in the heap; glibc keeps them resident until
+// asked to give them back.
 void GiveBackScratchMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+}
+
+// The recipes are the program's own code, so the program's file stands for their parameters:
+// a new build or install makes the effects afresh.
+std::string RecipesStamp() { return "clips-1/" + FileStamp("/proc/self/exe"); }
+
+std::vector<float> MadeOrKept(const ClipCache& cache, std::string_view name,
+                              const AudioClip::SampleMaker& synthesise) {
+  if (std::optional<std::vector<float>> kept = cache.Load(name)) return std::move(*kept);
+  std::vector<float> samples = synthesise();
+  cache.Store(name, samples);
+  return samples;
 }
 
 }  // namespace
@@ -29,13 +42,30 @@ ClipLibrary& ClipLibrary::Get() {
 }
 
 ClipLibrary::ClipLibrary() {
-  // The tracks are only written as scores here (their samples are made as they play), so the
-  // effects are most of the work.
-  clips_ = MakeSoundEffects();
-  for (auto& sting : MakeStings()) clips_.push_back(std::move(sting));
+  std::vector<EffectRecipe> recipes = SoundEffectRecipes();
+  for (EffectRecipe& sting : StingRecipes()) recipes.push_back(std::move(sting));
+  for (EffectRecipe& r : recipes) {
+    // The cache is shared with the clips, which may outlive a library of one's own.
+    auto make = [cache = cache_, synthesise = std::move(r.make), name = r.name] {
+      return MadeOrKept(*cache, name, synthesise);
+    };
+    clips_.push_back(std::make_shared<const AudioClip>(r.name, std::move(make), r.group));
+  }
   clips_.push_back(MakeRoomMusic());
   clips_.push_back(MakeGamesMusic());
-  GiveBackScratchMemory();
+}
+
+void ClipLibrary::KeepIn(std::string folder) {
+  *cache_ = ClipCache(std::move(folder), RecipesStamp());
+}
+
+bool ClipLibrary::MakeOne() {
+  while (nextToMake_ < clips_.size() && clips_[nextToMake_]->made()) ++nextToMake_;
+  if (nextToMake_ == clips_.size()) return false;
+  clips_[nextToMake_++]->Make();
+  while (nextToMake_ < clips_.size() && clips_[nextToMake_]->made()) ++nextToMake_;
+  if (nextToMake_ == clips_.size()) GiveBackScratchMemory();
+  return true;
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::Find(std::string_view name) const {

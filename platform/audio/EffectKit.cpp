@@ -28,8 +28,7 @@ void Saturate(std::vector<float>& samples, float drive) {
   for (float& s : samples) s = std::tanh(drive * s);
 }
 
-std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> samples, double lufs,
-                                        std::string group) {
+std::vector<float> Finish(std::vector<float> samples, double lufs) {
   // A sound too spiky to reach its loudness under the ceiling has its peaks rounded off, as
   // gently as will do.
   for (float drive : {1.5f, 2.2f, 3.0f}) {
@@ -42,8 +41,7 @@ std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> sam
     Saturate(samples, drive);
   }
   loudness::SetLoudness(samples, lufs, kPeakCeiling);
-  return std::make_shared<const AudioClip>(std::move(name), std::move(samples), false,
-                                           std::move(group));
+  return samples;
 }
 
 }  // namespace engine::effects

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/Synth.h"
 
 // What every effect is made with: their levels, their finish, their common voices.
@@ -38,9 +35,8 @@ void FadeOut(std::vector<float>& samples, double seconds);
 // louder for the same peak.
 void Saturate(std::vector<float>& samples, float drive);
 
-// The clip, brought to `lufs` (see SetLoudness), saturated first if its peaks would keep it
-// from getting there under kPeakCeiling; `group` as AudioClip's.
-std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> samples, double lufs,
-                                        std::string group = "");
+// The samples, brought to `lufs` (see SetLoudness), saturated first if their peaks would keep
+// them from getting there under kPeakCeiling.
+std::vector<float> Finish(std::vector<float> samples, double lufs);
 
 }  // namespace engine::effects

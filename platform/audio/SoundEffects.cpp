@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 
 #include "platform/audio/EffectKit.h"
 #include "platform/audio/Synth.h"
@@ -21,7 +20,7 @@ using effects::Buzzy;
 using effects::FadeOut;
 using effects::Finish;
 
-std::shared_ptr<const AudioClip> Click() {
+std::vector<float> Click() {
   std::vector<float> out(synth::SampleCount(0.08), 0.0f);
   AddNote(out, synth::SineWave(),
           Note{.holdSeconds = 0.05,
@@ -40,11 +39,11 @@ std::shared_ptr<const AudioClip> Click() {
                               : 1.0f - static_cast<float>(i - rise) / (transient - rise);
     out[i] += 0.3f * envelope * noise.Next();
   }
-  return Finish("click", std::move(out), effects::kClickLufs);
+  return Finish(std::move(out), effects::kClickLufs);
 }
 
 // Two rising notes, B5 then E6, the second left to ring.
-std::shared_ptr<const AudioClip> Coin() {
+std::vector<float> Coin() {
   std::vector<float> out(synth::SampleCount(0.5), 0.0f);
   AddNote(out, Bright(),
           Note{.holdSeconds = 0.075,
@@ -60,11 +59,11 @@ std::shared_ptr<const AudioClip> Coin() {
                .attackSeconds = 0.002,
                .releaseSeconds = 0.08,
                .decayPerSecond = 5.0});
-  return Finish("coin", std::move(out), effects::kRewardLufs);
+  return Finish(std::move(out), effects::kRewardLufs);
 }
 
 // Two low, beating buzzes: "no".
-std::shared_ptr<const AudioClip> Error() {
+std::vector<float> Error() {
   std::vector<float> out(synth::SampleCount(0.42), 0.0f);
   for (double start : {0.0, 0.2}) {
     for (double hz : {110.0, 116.5}) {
@@ -81,11 +80,11 @@ std::shared_ptr<const AudioClip> Error() {
   synth::OnePole soften(1800.0);
   for (float& s : out) s = soften.LowPass(s);
   effects::Saturate(out, 2.0f);
-  return Finish("error", std::move(out), effects::kActionLufs);
+  return Finish(std::move(out), effects::kActionLufs);
 }
 
 // A burst of noise whose brightness falls like a wave settling, with a few droplets.
-std::shared_ptr<const AudioClip> Splash() {
+std::vector<float> Splash() {
   std::vector<float> out(synth::SampleCount(0.65), 0.0f);
   synth::Noise noise(0x5a1a5bu);
   synth::OnePole body(3000.0);
@@ -113,11 +112,11 @@ std::shared_ptr<const AudioClip> Splash() {
                  .releaseSeconds = 0.015});
   }
   FadeOut(out, 0.05);
-  return Finish("splash", std::move(out), effects::kActionLufs);
+  return Finish(std::move(out), effects::kActionLufs);
 }
 
 // A quick falling blip, like a bubble bursting.
-std::shared_ptr<const AudioClip> Pop() {
+std::vector<float> Pop() {
   std::vector<float> out(synth::SampleCount(0.1), 0.0f);
   AddNote(out, synth::SineWave(),
           Note{.holdSeconds = 0.075,
@@ -127,11 +126,11 @@ std::shared_ptr<const AudioClip> Pop() {
                .attackSeconds = 0.002,
                .releaseSeconds = 0.025,
                .decayPerSecond = 12.0});
-  return Finish("pop", std::move(out), effects::kActionLufs);
+  return Finish(std::move(out), effects::kActionLufs);
 }
 
 // A struck bell: inharmonic partials, the higher ones dying sooner, and a fifth above it.
-std::shared_ptr<const AudioClip> Chime() {
+std::vector<float> Chime() {
   struct Partial {
     double ratio;
     float amplitude;
@@ -153,14 +152,14 @@ std::shared_ptr<const AudioClip> Chime() {
                    .decayPerSecond = p.decay});
     }
   }
-  return Finish("chime", std::move(out), effects::kRewardLufs);
+  return Finish(std::move(out), effects::kRewardLufs);
 }
 
 // "Woof": a short, noisy burst. A buzzy voice whose pitch falls fast from a yelp to a growl,
 // roughened by a wobble of its pitch and level and a voice an octave below, with a burst of
 // breath at its start, all through the two resonances of a dog's open mouth (near 500 Hz and
 // 1.5 kHz).
-std::shared_ptr<const AudioClip> Bark() {
+std::vector<float> Bark() {
   const double length = 0.26;
   std::vector<float> out(synth::SampleCount(length), 0.0f);
   synth::Oscillator voice(Buzzy());
@@ -186,12 +185,12 @@ std::shared_ptr<const AudioClip> Bark() {
   // A throat pushed hard: rougher, and as loud as the meow without a higher peak.
   effects::Saturate(out, 3.0f);
   FadeOut(out, 0.03);
-  return Finish("bark", std::move(out), effects::kVoiceLufs);
+  return Finish(std::move(out), effects::kVoiceLufs);
 }
 
 // "Mi-aa-ow": pitch glides up then down with a growing vibrato while the vowel opens and
 // closes (a low-pass that brightens, then darkens), with breath through it.
-std::shared_ptr<const AudioClip> Meow() {
+std::vector<float> Meow() {
   const double length = 0.6;
   std::vector<float> out(synth::SampleCount(length), 0.0f);
   static const Wavetable voice{1.0f, 0.6f, 0.4f, 0.25f, 0.15f, 0.08f};
@@ -217,11 +216,11 @@ std::shared_ptr<const AudioClip> Meow() {
     float air = breathLevel * hiss.HighPass(breath.Next());
     out[i] = attack * release * vowel.LowPass(tone.Next(hz) + air);
   }
-  return Finish("meow", std::move(out), effects::kVoiceLufs);
+  return Finish(std::move(out), effects::kVoiceLufs);
 }
 
 // A quick sparkling arpeggio up a major chord; each cascade step starts higher.
-std::shared_ptr<const AudioClip> Clear(int step) {
+std::vector<float> Clear(int step) {
   static constexpr std::array<int, 3> kBaseMidi{72, 76, 79};
   static constexpr std::array<int, 4> kIntervals{0, 4, 7, 12};
   std::vector<float> out(synth::SampleCount(0.4), 0.0f);
@@ -246,11 +245,11 @@ std::shared_ptr<const AudioClip> Clear(int step) {
                .releaseSeconds = 0.08});
   // Dense rather than spiky: three of them at once over the music stay under the soft clip.
   effects::Saturate(out, 1.8f);
-  return Finish("clear" + std::to_string(step + 1), std::move(out), effects::kClearLufs, "clear");
+  return Finish(std::move(out), effects::kClearLufs);
 }
 
 // A quick upward sweep.
-std::shared_ptr<const AudioClip> Jump() {
+std::vector<float> Jump() {
   std::vector<float> out(synth::SampleCount(0.18), 0.0f);
   AddNote(out, Bright(),
           Note{.holdSeconds = 0.14,
@@ -260,14 +259,24 @@ std::shared_ptr<const AudioClip> Jump() {
                .attackSeconds = 0.005,
                .releaseSeconds = 0.035,
                .decayPerSecond = 4.0});
-  return Finish("jump", std::move(out), effects::kActionLufs);
+  return Finish(std::move(out), effects::kActionLufs);
 }
 
 }  // namespace
 
-std::vector<std::shared_ptr<const AudioClip>> MakeSoundEffects() {
-  return {Click(), Coin(), Error(),  Splash(), Pop(),    Chime(),
-          Bark(),  Meow(), Clear(0), Clear(1), Clear(2), Jump()};
+std::vector<EffectRecipe> SoundEffectRecipes() {
+  return {{"click", Click},
+          {"coin", Coin},
+          {"error", Error},
+          {"splash", Splash},
+          {"pop", Pop},
+          {"chime", Chime},
+          {"bark", Bark},
+          {"meow", Meow},
+          {"clear1", [] { return Clear(0); }, "clear"},
+          {"clear2", [] { return Clear(1); }, "clear"},
+          {"clear3", [] { return Clear(2); }, "clear"},
+          {"jump", Jump}};
 }
 
 }  // namespace engine

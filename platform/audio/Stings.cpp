@@ -38,7 +38,7 @@ std::vector<float> Phrase(const synth::Wavetable& wave, std::initializer_list<Ph
 }
 
 // A soft wooden tick, lower than the navigation click: a drawer opened.
-std::shared_ptr<const AudioClip> Toggle() {
+std::vector<float> Toggle() {
   std::vector<float> out(synth::SampleCount(0.07), 0.0f);
   for (auto [start, hz] : {std::pair{0.0, 900.0}, {0.028, 1250.0}}) {
     AddNote(out, synth::SineWave(),
@@ -51,27 +51,27 @@ std::shared_ptr<const AudioClip> Toggle() {
                  .releaseSeconds = 0.02,
                  .decayPerSecond = 30.0});
   }
-  return Finish("toggle", std::move(out), effects::kClickLufs);
+  return Finish(std::move(out), effects::kClickLufs);
 }
 
 // Time is up on the board: three notes falling in the board's F major, landing softly.
-std::shared_ptr<const AudioClip> EndMatch3() {
+std::vector<float> EndMatch3() {
   std::vector<float> out = Phrase(
       Bright(), {{0.0, 84, 0.12}, {0.14, 81, 0.12}, {0.28, 77, 0.12}, {0.42, 72, 0.5}}, 1.1, 3.0);
-  return Finish("end_match3", std::move(out), effects::kRewardLufs);
+  return Finish(std::move(out), effects::kRewardLufs);
 }
 
 // Time is up on the cards: a plucked turn in D major, ending on the tonic.
-std::shared_ptr<const AudioClip> EndMemory() {
+std::vector<float> EndMemory() {
   static const synth::Wavetable pluck{1.0f, 0.0f, 0.25f};
   std::vector<float> out = Phrase(
       pluck, {{0.0, 81, 0.1}, {0.11, 78, 0.1}, {0.22, 76, 0.1}, {0.33, 73, 0.1}, {0.44, 74, 0.6}},
       1.2, 4.0);
-  return Finish("end_memory", std::move(out), effects::kRewardLufs);
+  return Finish(std::move(out), effects::kRewardLufs);
 }
 
 // The runner's pet falls: a bump, then a long slide down.
-std::shared_ptr<const AudioClip> EndRunner() {
+std::vector<float> EndRunner() {
   std::vector<float> out(synth::SampleCount(0.9), 0.0f);
   AddNote(out, synth::SineWave(),
           Note{.holdSeconds = 0.08,
@@ -90,11 +90,11 @@ std::shared_ptr<const AudioClip> EndRunner() {
                .attackSeconds = 0.01,
                .releaseSeconds = 0.12,
                .decayPerSecond = 2.5});
-  return Finish("end_runner", std::move(out), effects::kRewardLufs);
+  return Finish(std::move(out), effects::kRewardLufs);
 }
 
 // A new best: a quick fanfare up a major chord to a held top note with a shimmer above it.
-std::shared_ptr<const AudioClip> Best() {
+std::vector<float> Best() {
   std::vector<float> out = Phrase(
       Bright(), {{0.0, 72, 0.08}, {0.09, 76, 0.08}, {0.18, 79, 0.08}, {0.27, 84, 0.55}}, 1.2, 2.0);
   for (double at : {0.3, 0.4, 0.5}) {
@@ -107,13 +107,17 @@ std::shared_ptr<const AudioClip> Best() {
                  .releaseSeconds = 0.08,
                  .decayPerSecond = 8.0});
   }
-  return Finish("best", std::move(out), effects::kRewardLufs);
+  return Finish(std::move(out), effects::kRewardLufs);
 }
 
 }  // namespace
 
-std::vector<std::shared_ptr<const AudioClip>> MakeStings() {
-  return {Toggle(), EndMatch3(), EndMemory(), EndRunner(), Best()};
+std::vector<EffectRecipe> StingRecipes() {
+  return {{"toggle", Toggle},
+          {"end_match3", EndMatch3},
+          {"end_memory", EndMemory},
+          {"end_runner", EndRunner},
+          {"best", Best}};
 }
 
 }  // namespace engine

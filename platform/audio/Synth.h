@@ -9,10 +9,10 @@
 
 namespace engine::synth {
 
-// Building blocks for the clips made at launch. Everything is plain loops over samples at
+// Building blocks for the effects and the music. Everything is plain loops over samples at
 // AudioClip::kSampleRate, with table look-ups instead of std::sin and a fixed-point phase, so
 // that every clip together builds in a few tens of milliseconds (these files are compiled
-// optimised even in a debug build, since the game waits for them at every launch).
+// optimised even in a debug build, where the tests make every clip).
 // Deterministic: no engine::Random.
 
 int SampleCount(double seconds);

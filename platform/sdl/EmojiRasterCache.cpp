@@ -2,13 +2,10 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <system_error>
 
+#include "platform/store/CacheFolder.h"
 #include "platform/store/Files.h"
 
 namespace engine {
@@ -16,14 +13,6 @@ namespace {
 
 constexpr char kMagic[4] = {'P', 'G', 'E', '1'};
 constexpr size_t kHeaderBytes = 12;
-
-uint64_t Fnv(uint64_t h, std::string_view bytes) {
-  for (const char c : bytes) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 0x100000001b3ull;
-  }
-  return h;
-}
 
 uint32_t ReadU32(const char* p) {
   uint32_t v = 0;
@@ -34,20 +23,11 @@ uint32_t ReadU32(const char* p) {
 }  // namespace
 
 EmojiRasterCache::EmojiRasterCache(std::string folder, const std::string& facePath, int strikePx)
-    : folder_(std::move(folder)) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(facePath, ec);
-  const auto changed = std::filesystem::last_write_time(facePath, ec).time_since_epoch().count();
-  faceKey_ = Fnv(0xcbf29ce484222325ull, facePath);
-  faceKey_ = Fnv(faceKey_, std::to_string(size) + "/" + std::to_string(changed) + "/" +
-                               std::to_string(strikePx));
-}
+    : folder_(std::move(folder)),
+      faceKey_(CacheKey(kCacheKeySeed, FileStamp(facePath) + "/" + std::to_string(strikePx))) {}
 
 std::string EmojiRasterCache::PathOf(std::string_view emoji) const {
-  char name[32];
-  std::snprintf(name, sizeof name, "emoji-%016llx.argb",
-                static_cast<unsigned long long>(Fnv(faceKey_, emoji)));
-  return folder_ + "/" + name;
+  return CacheFilePath(folder_, "emoji", CacheKey(faceKey_, emoji), "argb");
 }
 
 SDL_Surface* EmojiRasterCache::Load(std::string_view emoji) const {
@@ -81,18 +61,7 @@ void EmojiRasterCache::Store(std::string_view emoji, const SDL_Surface& picture)
   for (int y = 0; y < picture.h; ++y) {
     bytes.append(static_cast<const char*>(picture.pixels) + y * picture.pitch, size_t{w} * 4);
   }
-  // Renamed into place, so a reader never sees half a file; not flushed to disk, because a
-  // picture lost in a crash is only made again.
-  const std::string path = PathOf(emoji);
-  const std::string part = path + ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return;
-  }
-  std::error_code ec;
-  std::filesystem::rename(part, path, ec);
-  if (ec) std::filesystem::remove(part, ec);
+  KeepCacheFile(PathOf(emoji), bytes);
 }
 
 }  // namespace engine

@@ -70,6 +70,8 @@ void SdlAudioDevice::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip,
   auto status = std::make_shared<VoiceStatus>();
   statuses_[voice] = status;
   std::unique_ptr<ClipStream> stream = clip->OpenStream();
+  // An effect not made yet is made here, on the game's thread, never in the audio callback.
+  clip->Make();
   Send(Command{Command::Kind::Play, voice, std::move(clip), settings, std::move(status),
                std::move(stream)});
 }

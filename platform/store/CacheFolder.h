@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -8,5 +10,21 @@ namespace engine {
 // path, else ~/.cache/petgame; made when missing. Empty when there is none or it cannot be
 // made. What is kept there may be thrown away at any time; it is never the data folder.
 std::string UserCacheFolder();
+
+// What the cache's files are named by: a 64-bit FNV-1a hash of what a kept thing was made
+// from, fed piece by piece (start from kCacheKeySeed).
+inline constexpr uint64_t kCacheKeySeed = 0xcbf29ce484222325ull;
+uint64_t CacheKey(uint64_t key, std::string_view bytes);
+// A file's path, size and time of change, for a key that must change when the file does;
+// a file that cannot be read gives its path alone.
+std::string FileStamp(const std::string& path);
+// "PREFIX-<key in 16 hex digits>.SUFFIX" in `folder`.
+std::string CacheFilePath(const std::string& folder, std::string_view prefix, uint64_t key,
+                          std::string_view suffix);
+
+// Writes a cache file, renamed into place so a reader never sees half of it. Not flushed to
+// disk: a file lost in a crash is only made again. A failure leaves nothing behind and is
+// ignored.
+void KeepCacheFile(const std::string& path, std::string_view bytes);
 
 }  // namespace engine

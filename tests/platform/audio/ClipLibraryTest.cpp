@@ -126,14 +126,14 @@ TEST_F(ClipLibraryTest, ClearingSoundsRiseFromOneCascadeStepToTheNext) {
 }
 
 TEST_F(ClipLibraryTest, SynthesisIsTheSameWhateverTheGameSeed) {
+  const std::vector<EffectRecipe> effects = SoundEffectRecipes();
   Random::Seed(1);
-  auto effects = MakeSoundEffects();
   auto music = MakeRoomMusic();
-  Random::Seed(99);
-  auto effectsAgain = MakeSoundEffects();
-  ASSERT_EQ(effects.size(), effectsAgain.size());
-  for (size_t i = 0; i < effects.size(); ++i) {
-    EXPECT_EQ(effects[i]->samples(), effectsAgain[i]->samples()) << effects[i]->name();
+  for (const EffectRecipe& effect : effects) {
+    Random::Seed(1);
+    const std::vector<float> once = effect.make();
+    Random::Seed(99);
+    EXPECT_EQ(once, effect.make()) << effect.name;
   }
   EXPECT_EQ(Heard(*music, 2.0), Heard(*MakeRoomMusic(), 2.0));
 }

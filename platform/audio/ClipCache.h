@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Effects' samples kept on disk between runs, in the user's cache folder, so that a later start
+// reads them instead of synthesising them. One file per effect, named by a hash of what its
+// samples are made from: the clip's name, the sample rate and the recipes (see the
+// constructor), so a changed recipe makes new files. A file that is missing, short, of the
+// wrong length or holding a sample outside -1..1 is read as none, and the effect is made again.
+// Only a cache: losing it costs time, never a sound.
+class ClipCache {
+ public:
+  // `folder` empty: nothing is kept. `recipes` stands for every recipe's parameters; the
+  // library gives the program's own stamp (FileStamp), since the recipes are its code.
+  ClipCache(std::string folder, std::string_view recipes);
+
+  // The kept samples of the effect, or nullopt when there are none fit to play.
+  std::optional<std::vector<float>> Load(std::string_view name) const;
+  // Keeps the samples; a failure to write is ignored.
+  void Store(std::string_view name, const std::vector<float>& samples) const;
+  std::string PathOf(std::string_view name) const;
+  bool keeps() const { return !folder_.empty(); }
+
+ private:
+  std::string folder_;
+  uint64_t recipesKey_ = 0;
+};
+
+}  // namespace engine
