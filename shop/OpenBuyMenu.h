@@ -23,9 +23,14 @@
 // menu hidden and DisableMenu. The close control hides the menu itself and calls DisableMenu.
 class OpenBuyMenu : public engine::Behaviour<OpenBuyMenu> {
  public:
-  static constexpr int kBowlPrice = 500;
-  static constexpr int kBallPrice = 250;
-  static constexpr int kBedPrice = 1000;
+  // The kinds of accessory: what they cost and the key the owned design is kept under.
+  struct Kind {
+    int price;
+    const char* key;
+  };
+  static constexpr Kind kBowl{500, "Bowl"};
+  static constexpr Kind kBall{250, "Ball"};
+  static constexpr Kind kBed{1000, "Bed"};
 
   // Set by the scene. `buyMenu`'s object is the whole menu.
   engine::Handle<engine::Text> priceText;
@@ -48,15 +53,6 @@ class OpenBuyMenu : public engine::Behaviour<OpenBuyMenu> {
   void DisableMenu();
 
   void Update() override;
-
-  // The kinds of accessory: what they cost and the key the owned design is kept under.
-  struct Kind {
-    int price;
-    const char* key;
-  };
-  static constexpr Kind kBowl{kBowlPrice, "Bowl"};
-  static constexpr Kind kBall{kBallPrice, "Ball"};
-  static constexpr Kind kBed{kBedPrice, "Bed"};
 
  private:
   void OpenMenu(const Kind& kind, const engine::Sprite& picture, int number);
