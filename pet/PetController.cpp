@@ -122,15 +122,20 @@ void PetController::Start() {
   // The caught-up pet is saved in this frame: "then" is already stamped, so a crash before the
   // next save would otherwise lose the time away.
   SavePet();
+  // Beside its grave the displays show the pet that died, not the defaults loaded after it;
+  // the hidden pet pushes nothing to them from now on.
+  const auto& dead = RIPController::departed;
+  const bool mourned = dead && RIPController::Mourning();
   if (PetUIController* panel = PetUIController::instance.get()) {
-    // Beside its grave the panel shows the pet that died, not the defaults loaded after it.
-    if (const auto& dead = RIPController::departed; dead && RIPController::Mourning()) {
+    if (mourned) {
       panel->UpdateImages(dead->hunger, dead->happiness, dead->bathroom, dead->energy);
       panel->UpdateWeigth(dead->weigth, dead->days, std::string(kBadHealth), dead->name);
     } else {
       panel->UpdateWeigth(_weigth, _age, _health, _name);
     }
   }
+  MoneyUIController* coins = MoneyUIController::instance.get();
+  if (coins && mourned) coins->UpdateMoney(dead->money);
   // A pet that has just died is hidden: its routines could not run.
   if (gameObject().activeInHierarchy()) StartRoutine(HappyAnimCo());
 }
@@ -210,7 +215,8 @@ void PetController::RestartGame() {
                               .hunger = loaded ? _hunger : Prefs::GetFloat("_hunger"),
                               .happiness = loaded ? _happiness : Prefs::GetFloat("_happiness"),
                               .bathroom = loaded ? _bathroom : Prefs::GetInt("_bathroom"),
-                              .energy = loaded ? _energy : Prefs::GetFloat("_energy")};
+                              .energy = loaded ? _energy : Prefs::GetFloat("_energy"),
+                              .money = loaded ? money : Prefs::GetInt("_money")};
   Prefs::DeleteAll();
   gameObject().SetActive(false);
   if (RIPController* rip = RIPController::instance.get()) {

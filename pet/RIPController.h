@@ -33,6 +33,7 @@ class RIPController : public engine::Behaviour<RIPController> {
     float happiness = 0.0f;
     int bathroom = 0;
     float energy = 0.0f;
+    int money = 0;
   };
   static inline std::optional<Departed> departed;
 
