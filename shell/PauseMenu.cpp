@@ -1,5 +1,6 @@
 #include "shell/PauseMenu.h"
 
+#include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/view/Input.h"
 #include "shell/DeathMenu.h"
@@ -16,27 +17,45 @@ void PauseMenu::Update() {
     if (PauseKeyPressed()) Resume();
     return;
   }
-  // A game that is over has nothing to pause: its end panel is the way out.
-  if (engine::SceneObject* b = pauseButton.get()) b->SetActive(!GameOver());
   if (PauseKeyPressed() || engine::Input::focusLost()) Pause();
 }
 
-void PauseMenu::OnDisable() {
-  if (paused()) engine::SetGamePaused(false);
+void PauseMenu::LateUpdate() {
+  if (paused()) return;
+  // A game that is over has nothing to pause: its end panel is the way out. Checked after the
+  // routines, where a countdown shows the panel, so the button is never over it for a frame.
+  if (engine::SceneObject* b = pauseButton.get()) b->SetActive(!GameOver());
 }
+
+void PauseMenu::OnDisable() { Freeze(false); }
 
 void PauseMenu::Pause() {
   if (paused() || GameOver()) return;
-  engine::SetGamePaused(true);
+  Freeze(true);
   if (engine::SceneObject* p = panel.get()) p->SetActive(true);
   if (engine::SceneObject* b = pauseButton.get()) b->SetActive(false);
 }
 
 void PauseMenu::Resume() {
   if (!paused()) return;
-  engine::SetGamePaused(false);
+  Freeze(false);
   if (engine::SceneObject* p = panel.get()) p->SetActive(false);
   if (engine::SceneObject* b = pauseButton.get()) b->SetActive(true);
+}
+
+void PauseMenu::Freeze(bool frozen) {
+  if (frozen == frozen_) return;
+  frozen_ = frozen;
+  engine::SetGamePaused(frozen);
+  using engine::AudioBus;
+  using engine::Mixer;
+  if (frozen) {
+    musicGain_ = Mixer::BusGain(AudioBus::Music);
+    effectsGain_ = Mixer::BusGain(AudioBus::Effects);
+  }
+  // The sources, which run while paused, follow at the end of this frame.
+  Mixer::SetBusGain(AudioBus::Music, frozen ? 0.0f : musicGain_);
+  Mixer::SetBusGain(AudioBus::Effects, frozen ? 0.0f : effectsGain_);
 }
 
 void PauseMenu::Quit() {

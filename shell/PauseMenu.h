@@ -7,10 +7,11 @@
 class DeathMenu;
 
 // A mini-game's pause: the pause button (which Esc reaches), P, or the window losing the focus
-// stop the game (its time, timers, routines and physics, and so the pet's play) and show the
-// pause panel, whose "Resume" goes on where the game stood and whose "Quit" is the end panel's
-// quit. Esc or P on the panel resume. Once the game is over (its end panel shows) there is
-// nothing to pause, and the pause button goes.
+// stop the game (its time, timers, routines and physics, and so the pet's play), quiet its
+// music and effects, and show the pause panel, whose "Resume" goes on where the game stood, the
+// sound coming back at the player's volumes, and whose "Quit" is the end panel's quit. Esc or P
+// on the panel resume. Once the game is over (its end panel shows) there is nothing to pause,
+// and the pause button goes in the frame the panel comes.
 class PauseMenu : public engine::Behaviour<PauseMenu> {
  public:
   // The pause panel, hidden while the game runs. Set by the scene.
@@ -22,7 +23,8 @@ class PauseMenu : public engine::Behaviour<PauseMenu> {
 
   bool RunsWhilePaused() const override { return true; }
   void Update() override;
-  // A pause panel that goes away (the scene ends) leaves no game frozen behind it.
+  void LateUpdate() override;
+  // A pause panel that goes away (the scene ends) leaves no game frozen or silent behind it.
   void OnDisable() override;
 
   void Pause();
@@ -33,4 +35,11 @@ class PauseMenu : public engine::Behaviour<PauseMenu> {
 
  private:
   bool GameOver() const;
+  // Freezes or frees the game's time, and quiets or restores both volumes with it.
+  void Freeze(bool frozen);
+
+  bool frozen_ = false;
+  // The volumes the pause quieted, given back as it ends.
+  float musicGain_ = 1.0f;
+  float effectsGain_ = 1.0f;
 };

@@ -42,6 +42,9 @@ class AudioSource : public Behaviour<AudioSource> {
   ~AudioSource() override;
 
   void OnEnable() override;
+  // Also while the game is paused: a pause that quiets the buses is heard at once. Nothing
+  // else changes a source then, as game updates stand still.
+  bool RunsWhilePaused() const override { return true; }
   void LateUpdate() override;
   void OnDisable() override;
 
