@@ -9,7 +9,6 @@
 #include "platform/store/Prefs.h"
 #include "shell/DeathMenu.h"
 #include "shell/MusicClass.h"
-#include "shell/ShopController.h"
 #include "tests/shell/NavFixture.h"
 
 namespace navtest {
@@ -26,12 +25,7 @@ class DeathMenuTest : public NavFixture {
       menu->restartRun = [this] { ++restarts; };
       panel = menu->self();
     };
-    StartGame();
-    Frame();
-    Nav().GoToMain();
-    Frame();
-    Nav().GameSelect();
-    Frames(15);
+    StartInTheSelection();
     Enter("Runner");
   }
   engine::Handle<DeathMenu> panel;

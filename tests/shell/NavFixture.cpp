@@ -57,6 +57,15 @@ void NavFixture::Enter(const std::string& scene) {
   Frame();
 }
 
+void NavFixture::StartInTheSelection() {
+  StartGame();
+  Frame();
+  Nav().GoToMain();
+  Frame();
+  Nav().GameSelect();
+  Frames(15);
+}
+
 void NavFixture::BuildScene(engine::World& w, const std::string& name) {
   if (withPet) {
     // An hour long enough that no test sees the pet decay.

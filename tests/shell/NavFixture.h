@@ -55,6 +55,9 @@ class NavFixture : public HeadlessTest {
   }
   // Loads a scene as game code does and runs the frame that loads it.
   void Enter(const std::string& scene);
+  // Starts the game and walks from the start menu through the room to the mini-game
+  // selection as the buttons do, so the games' track plays.
+  void StartInTheSelection();
 
   const std::string& Active() const;
   ShopController& Nav() const;

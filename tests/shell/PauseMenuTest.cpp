@@ -10,7 +10,6 @@
 #include "shell/DeathMenu.h"
 #include "shell/MusicClass.h"
 #include "shell/PauseMenu.h"
-#include "shell/ShopController.h"
 #include "tests/shell/NavFixture.h"
 
 namespace navtest {
@@ -81,12 +80,7 @@ class PauseMenuTest : public NavFixture {
       menuHandle = pause->self();
       endPanel = end.handle();
     };
-    StartGame();
-    Frame();
-    Nav().GoToMain();
-    Frame();
-    Nav().GameSelect();
-    Frames(15);
+    StartInTheSelection();
     Music().source->bus = engine::AudioBus::Music;
     engine::Mixer::SetBusGain(engine::AudioBus::Music, 0.8f);
     engine::Mixer::SetBusGain(engine::AudioBus::Effects, 0.5f);
