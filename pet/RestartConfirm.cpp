@@ -42,6 +42,6 @@ void RestartConfirm::No() {
 }
 
 void RestartConfirm::ShowRing(float fill) {
-  if (engine::Image* image = ring.get()) image->SetFillAmount(fill);
+  if (RingGauge* shown = ring.get()) shown->SetFill(fill);
   if (engine::SceneObject* shown = gauge.get()) shown->SetActive(fill > 0.0f);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "pet/RingGauge.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
-#include "platform/view/Image.h"
 
 // The restart key asks before it gives the pet up: one key must not wipe the pet, its coins
 // and its best scores by accident. Holding R fills `ring` over kHoldSeconds; then `dialog`
@@ -18,7 +18,7 @@ class RestartConfirm : public engine::Behaviour<RestartConfirm> {
   // Shown while R is held, with `ring` in it filled from 0 to 1 over kHoldSeconds. Set by the
   // scene.
   engine::Handle<engine::SceneObject> gauge;
-  engine::Handle<engine::Image> ring;
+  engine::Handle<RingGauge> ring;
   // The question with its Yes and No buttons, bound to Yes and No. Set by the scene.
   engine::Handle<engine::SceneObject> dialog;
   // Seconds R has been held in this hold.

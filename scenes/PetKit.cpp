@@ -1,5 +1,8 @@
 #include "scenes/PetKit.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "pet/FillBowl.h"
 #include "pet/FloatingNote.h"
 #include "pet/FoodFlight.h"
@@ -9,6 +12,7 @@
 #include "pet/PriceTag.h"
 #include "pet/RIPController.h"
 #include "pet/RestartConfirm.h"
+#include "pet/RingGauge.h"
 #include "pet/TimeManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/view/Animator.h"
@@ -104,20 +108,45 @@ void AddFloatingNote(engine::World& w) {
   backing.gameObject().SetActive(false);
 }
 
+// The restart key's ring: kRingDots dots on a circle, filling clockwise from the top.
+constexpr int kRingDots = 24;
+constexpr float kRingRadius = 120.0f;
+constexpr float kRingDotSide = 38.0f;
+
+RingGauge& AddRing(engine::World& w, engine::SceneObject& parent, engine::Vec2 center) {
+  engine::SceneObject& o = ui::AddRect(w, parent, "restartRing", center, {0.0f, 0.0f});
+  auto* ring = o.AddComponent<RingGauge>();
+  ring->lit = ui::palette::kBad;
+  ring->unlit = ui::palette::kTrack;
+  for (int i = 0; i < kRingDots; ++i) {
+    const float turn = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRingDots;
+    // Canvas y points down: the first dot at the top, the next ones clockwise.
+    const engine::Vec2 at{kRingRadius * std::sin(turn), -kRingRadius * std::cos(turn)};
+    auto* dot =
+        ui::AddRect(w, o, "dot", at, {kRingDotSide, kRingDotSide}).AddComponent<engine::Image>();
+    dot->sprite = art::Shape(engine::SpriteShape::Circle, engine::Color::kWhite, "ringDot");
+    dot->raycastTarget = false;
+    ring->dots.push_back(dot->self());
+  }
+  return *ring;
+}
+
 // The restart key's gauge in the middle of the screen, and its question as a modal panel.
 void AddRestartConfirm(engine::World& w) {
   engine::SceneObject& canvas = ui::AddCanvas(w, kRestartCanvasOrder, "restartCanvas");
   auto* confirm = canvas.AddComponent<RestartConfirm>();
 
   engine::Image& gauge =
-      ui::AddPanel(w, canvas, "restartGauge", {540.0f, 960.0f}, {640.0f, 420.0f});
+      ui::AddPanel(w, canvas, "restartGauge", {540.0f, 930.0f}, {640.0f, 480.0f});
   gauge.raycastTarget = false;
-  engine::Image& ring = ui::AddBar(w, gauge.gameObject(), "restartRing", {0.0f, -50.0f},
-                                   {520.0f, 90.0f}, ui::palette::kBad);
-  ui::AddLabel(w, gauge.gameObject(), "restartHint", "Keep holding R to start over", {0.0f, 90.0f},
-               {600.0f, 120.0f}, ui::type::kSmall);
+  const engine::Vec2 ringAt{0.0f, -50.0f};
+  confirm->ring = AddRing(w, gauge.gameObject(), ringAt).self();
+  ui::AddLabel(w, gauge.gameObject(), "restartKey", "R", ringAt, {160.0f, 120.0f},
+               ui::type::kHeading)
+      .bold = true;
+  ui::AddLabel(w, gauge.gameObject(), "restartHint", "Keep holding R to start over", {0.0f, 165.0f},
+               {600.0f, 110.0f}, ui::type::kSmall);
   confirm->gauge = gauge.gameObject().handle();
-  confirm->ring = ring.self();
 
   engine::SceneObject& dialog = ui::AddShade(w, canvas, "restartDialog").gameObject();
   engine::SceneObject& card =

@@ -1,5 +1,6 @@
 #include "pet/PetController.h"
 #include "pet/RestartConfirm.h"
+#include "pet/RingGauge.h"
 #include "platform/core/Engine.h"
 #include "platform/view/Image.h"
 #include "platform/view/InputField.h"
@@ -20,7 +21,13 @@ class RestartKey : public pettest::PetWorld {
       auto* confirm = w.CreateObject("RestartConfirm").AddComponent<RestartConfirm>();
       engine::SceneObject& gauge = w.CreateObject("gauge");
       confirm->gauge = gauge.handle();
-      confirm->ring = w.CreateObject("ring", &gauge).AddComponent<engine::Image>()->self();
+      auto* ring = w.CreateObject("ring", &gauge).AddComponent<RingGauge>();
+      ring->lit = engine::Color::kRed;
+      for (int i = 0; i < 10; ++i) {
+        ring->dots.push_back(
+            w.CreateObject("dot", &ring->gameObject()).AddComponent<engine::Image>()->self());
+      }
+      confirm->ring = ring->self();
       confirm->dialog = w.CreateObject("dialog").handle();
       engine::SceneObject& field = w.CreateObject("petNameInput");
       field.AddComponent<engine::RectTransform>()->size = {400.0f, 100.0f};
@@ -40,7 +47,14 @@ class RestartKey : public pettest::PetWorld {
     Frame();
   }
   bool Shown(const char* name) { return engine::Find(name) != nullptr; }
-  float Ring() { return RestartConfirm::instance.get()->ring.get()->fillAmount(); }
+  float Ring() { return RestartConfirm::instance.get()->ring.get()->fill(); }
+  int LitDots() {
+    int lit = 0;
+    for (const auto& dot : RestartConfirm::instance.get()->ring.get()->dots) {
+      lit += dot->color == engine::Color::kRed;
+    }
+    return lit;
+  }
   void Answer(bool yes) {
     RestartConfirm& confirm = *RestartConfirm::instance.get();
     yes ? confirm.Yes() : confirm.No();
@@ -54,7 +68,11 @@ TEST_F(RestartKey, AShortPressFillsTheRingOnlyWhileHeldAndWipesNothing) {
   HoldR(0.3f);
   EXPECT_TRUE(Shown("gauge"));
   EXPECT_NEAR(Ring(), 0.1f, 0.01f);
+  HoldR(1.1f);
+  EXPECT_NEAR(Ring(), 0.467f, 0.01f);
+  EXPECT_EQ(LitDots(), 5) << "the ring is lit as far as it has filled";
   LetGo();
+  EXPECT_EQ(LitDots(), 0);
   EXPECT_FALSE(Shown("gauge"));
   EXPECT_FALSE(Shown("dialog"));
   // A new hold starts from an empty ring.
