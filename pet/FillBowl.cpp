@@ -4,19 +4,21 @@
 #include "kit/SceneSounds.h"
 #include "pet/FirstTimeHint.h"
 #include "pet/TapQuery.h"
-#include "platform/core/SceneObject.h"
 #include "platform/store/Prefs.h"
 
 void FillBowl::Awake() {
   instance = self();
   theSR = engine::HandleTo(GetComponent<engine::SpriteRenderer>());
-  if (engine::SpriteRenderer* sr = theSR.get()) {
-    sr->sprite = engine::Prefs::GetInt("FullBowl") == 1 ? bowlWater : bowl;
-  }
+  Show(engine::Prefs::GetInt("FullBowl") == 1 ? bowlWater : bowl);
 }
 
-void FillBowl::EmptyBowl() {
-  if (engine::SpriteRenderer* sr = theSR.get()) sr->sprite = bowl;
+void FillBowl::EmptyBowl() { Show(bowl); }
+
+void FillBowl::Show(const engine::Sprite& look) {
+  engine::SpriteRenderer* sr = theSR.get();
+  if (!sr) return;
+  sr->sprite = look;
+  if (engine::SceneObject* shown = water.get()) shown->SetActive(look == bowlWater);
 }
 
 void FillBowl::Update() {
@@ -25,7 +27,7 @@ void FillBowl::Update() {
   engine::Collider* hit = TappedCollider();
   if (!hit || !hit->gameObject().CompareTag("Bowl")) return;
   PlaySound(RoomSounds::kBowlFilled);
-  sr->sprite = bowlWater;
+  Show(bowlWater);
   engine::Prefs::SetInt("FullBowl", 1);
   hints::Done(hints::kBowl);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 #include "platform/view/Sprite.h"
 #include "platform/view/SpriteRenderer.h"
 
@@ -18,6 +19,9 @@ class FillBowl : public engine::Behaviour<FillBowl> {
   // The empty bowl and the bowl full of water.
   engine::Sprite bowl;
   engine::Sprite bowlWater;
+  // Drawn over the bowl while it shows `bowlWater` (the water standing in it), hidden while it
+  // shows `bowl`, so a full bowl never looks like an empty one. Optional; set by the scene.
+  engine::Handle<engine::SceneObject> water;
 
   // Shows the empty bowl.
   void EmptyBowl();
@@ -26,6 +30,9 @@ class FillBowl : public engine::Behaviour<FillBowl> {
   void Update() override;
 
  private:
+  // Puts `look` on the bowl, and the water in it with the full one.
+  void Show(const engine::Sprite& look);
+
   // The sprite display on the bowl's own object.
   engine::Handle<engine::SpriteRenderer> theSR;
 };

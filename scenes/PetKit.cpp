@@ -31,11 +31,13 @@ constexpr int kHeartOrder = 40;
 constexpr int kGraveOrder = 50;
 constexpr int kGraveCanvasOrder = 60;
 constexpr engine::Color kStone{0.30f, 0.31f, 0.34f, 0.92f};
+constexpr engine::Color kWater{0.55f, 0.85f, 1.0f, 0.95f};
 
 const char* const kHeartEmoji = "\xE2\x9D\xA4\xEF\xB8\x8F";
 const char* const kGraveEmoji = "\xF0\x9F\xAA\xA6";
 const char* const kPoopEmoji = "\xF0\x9F\x92\xA9";
 const char* const kBowlEmoji = "\xF0\x9F\xA5\xA3";
+const char* const kDropEmoji = "\xF0\x9F\x92\xA7";
 const char* const kToiletEmoji = "\xF0\x9F\x9A\xBD";
 const char* const kPillEmoji = "\xF0\x9F\x92\x8A";
 
@@ -247,8 +249,17 @@ engine::SceneObject& AddWaterBowl(engine::World& w, engine::Vec2 position) {
   o.AddComponent<engine::BoxCollider2D>()->size = {0.9f, 0.9f};
   o.AddComponent<engine::KeyboardTarget>();
   auto* bowl = o.AddComponent<FillBowl>();
-  bowl->bowl = {.name = "bowl", .emoji = kBowlEmoji, .tint = {0.78f, 0.76f, 0.74f, 1.0f}};
-  bowl->bowlWater = {.name = "bowlWater", .emoji = kBowlEmoji, .tint = {0.62f, 0.82f, 1.0f, 1.0f}};
+  // One bowl, empty or with its water standing level with the rim and a drop splashing over
+  // it: full at a glance, whatever the light.
+  bowl->bowl = {.name = "bowl", .emoji = kBowlEmoji};
+  bowl->bowlWater = {.name = "bowlWater", .emoji = kBowlEmoji};
+  engine::SceneObject& water =
+      art::AddPicture(w, &o, "water", art::Shape(engine::SpriteShape::Circle, kWater),
+                      {-0.02f, 0.075f}, {0.7f, 0.18f}, kPoopOrder + 1)
+          .gameObject();
+  art::AddPicture(w, &water, "splash", art::Emoji(kDropEmoji), {-0.28f, 0.2f}, {0.3f, 0.3f},
+                  kPoopOrder + 2);
+  bowl->water = water.handle();
   return o;
 }
 

@@ -350,9 +350,12 @@ class Bowl : public CatchUp {
     auto* bowl = o.AddComponent<FillBowl>();
     bowl->bowl.name = "bowl";
     bowl->bowlWater.name = "bowlWater";
+    bowl->water = w.CreateObject("water", &o).handle();
   }
+  // The bowl's picture, and "+ water" while the water in it shows.
   static std::string Shows() {
-    return engine::Find("FillBowl")->GetComponent<engine::SpriteRenderer>()->sprite.name;
+    return engine::Find("FillBowl")->GetComponent<engine::SpriteRenderer>()->sprite.name +
+           (engine::Find("water") ? " + water" : "");
   }
 };
 
@@ -365,7 +368,7 @@ TEST_F(Bowl, ATapFillsTheEmptyBowlOnce) {
   Frame();
   EXPECT_EQ(Shows(), "bowl");
   TapWorld({3.0f, 0.0f});
-  EXPECT_EQ(Shows(), "bowlWater");
+  EXPECT_EQ(Shows(), "bowlWater + water");
   EXPECT_EQ(Prefs::GetInt("FullBowl"), 1);
   EXPECT_TRUE(Played(2));
   StopSounds();
@@ -393,7 +396,7 @@ TEST_F(Bowl, AnHourAwayDriesItWhicheverStartsFirst) {
       AwayFor(away);
       Open();
       Frame();
-      EXPECT_EQ(Shows(), away < kHourSeconds ? "bowlWater" : "bowl");
+      EXPECT_EQ(Shows(), away < kHourSeconds ? "bowlWater + water" : "bowl");
       // Emptying is only what this visit shows.
       EXPECT_EQ(Prefs::GetInt("FullBowl"), 1);
       Kill();

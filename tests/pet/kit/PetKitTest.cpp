@@ -118,6 +118,7 @@ TEST_F(Kit, TheBowlFillsOnATapAndTheClinicHeals) {
   TapWorld({-2.0f, -3.0f});
   EXPECT_EQ(engine::Find("FillBowl")->GetComponent<engine::SpriteRenderer>()->sprite.name,
             "bowlWater");
+  EXPECT_TRUE(engine::Find("water")) << "the full bowl has its water in it";
   EXPECT_EQ(Prefs::GetInt("FullBowl"), 1);
 
   pet().money = 1000;
