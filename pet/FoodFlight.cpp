@@ -1,10 +1,8 @@
 #include "pet/FoodFlight.h"
 
+#include "pet/TappedControl.h"
 #include "platform/core/Time.h"
 #include "platform/view/Camera.h"
-#include "platform/view/CanvasSize.h"
-#include "platform/view/EventSystem.h"
-#include "platform/view/RectTransform.h"
 
 void FoodFlight::Awake() { instance = self(); }
 
@@ -17,12 +15,7 @@ void FoodFlight::Fly(const std::string& emoji, engine::Vec2 toWorld) {
   const engine::Camera* camera = engine::Camera::main();
   engine::Image* image = flight ? flight->flyer.get() : nullptr;
   if (!image || !camera || emoji.empty()) return;
-  engine::Vec2 from{engine::kCanvasWidth / 2.0f, engine::kCanvasHeight / 2.0f};
-  if (const engine::SceneObject* tapped = engine::EventSystem::currentSelected().get()) {
-    if (const auto* rect = tapped->GetComponent<engine::RectTransform>()) {
-      from = rect->rect().center();
-    }
-  }
+  const engine::Vec2 from = TappedControlCenter();
   image->sprite = engine::Sprite{.name = "food", .emoji = emoji};
   image->gameObject().SetActive(true);
   flight->StopAllRoutines();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "pet/CoinFlight.h"
 #include "pet/FloatingNote.h"
 #include "pet/FriendlyHeartsController.h"
 #include "pet/HealthIconController.h"
@@ -39,6 +40,11 @@ constexpr engine::Color kHappinessColor{0.98f, 0.45f, 0.62f, 1.0f};
 constexpr engine::Color kBathroomColor{0.45f, 0.70f, 0.95f, 1.0f};
 constexpr engine::Color kEnergyColor{0.50f, 0.80f, 0.40f, 1.0f};
 
+// A purchase's flight of coins: this many, on a canvas over the floating line (80) and under
+// the restart question (90).
+constexpr int kFlyingCoins = 5;
+constexpr int kCoinFlightCanvasOrder = 85;
+
 engine::Sprite Emoji(const char* name, const char* emoji) {
   return engine::Sprite{.name = name, .emoji = emoji};
 }
@@ -72,6 +78,21 @@ void AddBarNames(engine::World& w, engine::SceneObject& card, Vec2 center, Vec2 
         FloatingNote::Gave(std::string(names[row]) + " " +
                            std::to_string(std::lround(std::max(levels[row], 0.0f))));
       });
+}
+
+// The coins a purchase sends flying to `coinBox`, over the scene's panels and the floating
+// line, under the restart question.
+void AddCoinFlight(engine::World& w, engine::SceneObject& coinBox, float side) {
+  engine::SceneObject& canvas = ui::AddCanvas(w, kCoinFlightCanvasOrder, "coinFlightCanvas");
+  auto* flight = canvas.AddComponent<CoinFlight>();
+  flight->coinBox = coinBox.handle();
+  // Larger than the box's own coin while they fly; they come down to its size as they land.
+  const float flying = side * 1.4f;
+  for (int i = 0; i < kFlyingCoins; ++i) {
+    flight->coins.push_back(
+        ui::AddEmojiImage(w, canvas, "flyingCoin", kCoinEmoji, {0.0f, 0.0f}, {flying, flying})
+            .self());
+  }
 }
 
 }  // namespace
@@ -146,7 +167,9 @@ MoneyUIController& AddCoins(engine::World& w, engine::SceneObject& parent, Vec2 
   pill.raycastTarget = false;
   engine::SceneObject& o = pill.gameObject();
   const float side = size.y * 0.72f;
-  ui::AddEmojiImage(w, o, "coin", kCoinEmoji, {-size.x / 2.0f + size.y / 2.0f, 0.0f}, {side, side});
+  engine::Image& coin = ui::AddEmojiImage(w, o, "coin", kCoinEmoji,
+                                          {-size.x / 2.0f + size.y / 2.0f, 0.0f}, {side, side});
+  AddCoinFlight(w, coin.gameObject(), side);
   engine::Text& count = ui::AddLabel(w, o, "moneyText", "", {size.y / 2.0f - 10.0f, 0.0f},
                                      {size.x - size.y - 20.0f, size.y}, ui::type::kBody,
                                      ui::palette::kInk, engine::TextAlignment::Left);

@@ -5,6 +5,7 @@
 
 #include "kit/PlaySound.h"
 #include "kit/SceneSounds.h"
+#include "pet/CoinFlight.h"
 #include "pet/FloatingNote.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
@@ -98,6 +99,7 @@ void OpenBuyMenu::Buy(const Kind& kind, int number) {
   }
   PlaySound(ShopSounds::kPaid);
   pet.TakeMoney(kind.price);
+  CoinFlight::Fly();
   engine::Prefs::SetInt(kind.key, number);
   buyMenu->gameObject().SetActive(false);
   DisableMenu();

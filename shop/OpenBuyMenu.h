@@ -19,8 +19,9 @@
 // the menu is open, taps on accessories are ignored.
 //
 // Buying: with too few coins, sound 2 and the menu stays open; else sound 1, the coins taken
-// (in memory: they reach the store with the pet's next save), the key written at once, the
-// menu hidden and DisableMenu. The close control hides the menu itself and calls DisableMenu.
+// (in memory: they reach the store with the pet's next save) and sent flying from the confirm
+// button to the coin box, the key written at once, the menu hidden and DisableMenu. The close
+// control hides the menu itself and calls DisableMenu.
 class OpenBuyMenu : public engine::Behaviour<OpenBuyMenu> {
  public:
   // The kinds of accessory: what they cost and the key the owned design is kept under.

@@ -7,6 +7,7 @@
 
 #include "kit/PlaySound.h"
 #include "kit/SceneSounds.h"
+#include "pet/CoinFlight.h"
 #include "pet/FloatingNote.h"
 #include "pet/PetController.h"
 #include "pet/RIPController.h"
@@ -131,4 +132,5 @@ void Shop::OnButtonClick(const engine::Handle<ShopItem>& item) {
   PlaySound(ShopSounds::kPaid);
   RefreshRows();
   FloatingNote::Gave("+1", item->sprite.emoji);
+  CoinFlight::Fly();
 }

@@ -22,7 +22,8 @@
 // the pet's inventory, the coins taken and the bought sound. All or nothing: the food file is
 // written first, then the coins are committed; when either cannot be stored (a full disk) the
 // food file and the coins are put back as they were, the refusal sound plays and one error line
-// says why. A purchase that sounded bought is on disk whole.
+// says why. A purchase that sounded bought is on disk whole; "+1" with the food's picture
+// floats up from its row and coins fly from the row to the coin box.
 class Shop : public engine::Behaviour<Shop> {
  public:
   // Set by the scene, in display order.

@@ -13,26 +13,10 @@
 #include "platform/view/SceneDrawer.h"
 #include "platform/view/SpriteRenderer.h"
 #include "platform/view/Text.h"
+#include "tests/support/FakePictures.h"
 
 namespace engine {
 namespace {
-
-// Pictures without a backend: every label 200 x 40 output pixels, every emoji square.
-class FakePictures : public PictureSource {
- public:
-  float pixelScale() const override { return 0.5f; }
-  const Picture* Label(std::string_view, float, bool, TextAlignment, float) override {
-    return &label_;
-  }
-  const Picture* Emoji(std::string_view) override { return &emoji_; }
-  const Picture* SizedEmoji(std::string_view, int, int, bool) override { return nullptr; }
-  const Picture* Glow() override { return &glow_; }
-
- private:
-  Picture label_{200, 40, 1};
-  Picture emoji_{100, 100, 2};
-  Picture glow_{64, 64, 3};
-};
 
 class DrawListTest : public ViewFixture {
  protected:
@@ -53,7 +37,7 @@ class DrawListTest : public ViewFixture {
   }
   void Collect() { drawer.Collect(pictures, list); }
 
-  FakePictures pictures;
+  testing::FakePictures pictures;
   SceneDrawer drawer;
   DrawList list;
 };
