@@ -32,7 +32,8 @@ void CoinFlight::Fly() {
   const auto* boxRect = box ? box->GetComponent<engine::RectTransform>() : nullptr;
   const engine::Image* first =
       flight && !flight->coins.empty() ? flight->coins.front().get() : nullptr;
-  const auto* coinRect = first ? first->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  const auto* coinRect =
+      first ? first->gameObject().GetComponent<engine::RectTransform>() : nullptr;
   if (!boxRect || !coinRect || coinRect->size.x <= 0.0f) return;
   const engine::Vec2 from = TappedControlCenter();
   flight->StopAllRoutines();
@@ -43,16 +44,14 @@ void CoinFlight::Fly() {
 engine::Routine CoinFlight::FlyCo(engine::Vec2 from, engine::Vec2 to, float landScale) {
   for (float t = 0.0f; t < seconds(); t += engine::Time::delta()) {
     for (size_t i = 0; i < coins.size(); ++i) {
-      Place(i, (t - kStaggerSeconds * static_cast<float>(i)) / kFlightSeconds, from, to,
-            landScale);
+      Place(i, (t - kStaggerSeconds * static_cast<float>(i)) / kFlightSeconds, from, to, landScale);
     }
     co_await engine::NextFrame();
   }
   HideAll();
 }
 
-void CoinFlight::Place(size_t i, float done, engine::Vec2 from, engine::Vec2 to,
-                       float landScale) {
+void CoinFlight::Place(size_t i, float done, engine::Vec2 from, engine::Vec2 to, float landScale) {
   engine::Image* coin = coins[i].get();
   if (!coin) return;
   const bool flying = done >= 0.0f && done < 1.0f;
