@@ -4,17 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/sdl/GlyphCache.h"
+#include "platform/sdl/ShapeCache.h"
+#include "platform/sdl/ShapeMesh.h"
 #include "platform/view/CanvasSize.h"
 
 namespace engine {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-// Corner radius of a rounded rectangle, as a fraction of its shorter side.
-constexpr float kCornerFraction = 0.22f;
 // SDL's software renderer fills rows of 64 bytes or more with streaming stores, which go past
 // the cache: every copy drawn after the background then reads the picture back from memory,
 // measured to double the cost of a busy frame. Narrower rows are stored plainly, so a large
@@ -42,48 +40,6 @@ SDL_BlendMode ToSdl(DrawBlend blend) {
   return SDL_BLENDMODE_BLEND;
 }
 
-// Fills `outline` with the shape's edge around (0, 0), clockwise on screen, `normals` with
-// the outward direction at each point.
-void BuildOutline(SpriteShape shape, float hx, float hy, float pixelScale,
-                  std::vector<Vec2>& outline, std::vector<Vec2>& normals) {
-  outline.clear();
-  normals.clear();
-  if (shape == SpriteShape::Circle) {
-    const int n = std::clamp(static_cast<int>(std::max(hx, hy) * pixelScale * 0.6f), 16, 96);
-    for (int i = 0; i < n; ++i) {
-      const float t = 2.0f * kPi * i / n;
-      const float c = std::cos(t), sn = std::sin(t);
-      outline.push_back({hx * c, hy * sn});
-      const Vec2 g{c / std::max(hx, 1e-3f), sn / std::max(hy, 1e-3f)};
-      normals.push_back(g / std::max(g.Length(), 1e-6f));
-    }
-    return;
-  }
-  const float radius =
-      shape == SpriteShape::RoundedRect ? kCornerFraction * 2.0f * std::min(hx, hy) : 0.0f;
-  const int steps =
-      radius > 0.0f ? std::clamp(static_cast<int>(radius * pixelScale * 0.5f), 3, 16) : 0;
-  // Corners clockwise on screen from the bottom right; each arc turns a quarter.
-  const Vec2 corners[4] = {{hx - radius, hy - radius},
-                           {-(hx - radius), hy - radius},
-                           {-(hx - radius), -(hy - radius)},
-                           {hx - radius, -(hy - radius)}};
-  for (int k = 0; k < 4; ++k) {
-    if (steps == 0) {
-      const Vec2 dir{corners[k].x >= 0 ? 1.0f : -1.0f, corners[k].y >= 0 ? 1.0f : -1.0f};
-      outline.push_back(corners[k]);
-      normals.push_back(dir);  // a square corner's mitre: one unit out from each side
-      continue;
-    }
-    for (int i = 0; i <= steps; ++i) {
-      const float t = (k + static_cast<float>(i) / steps) * 0.5f * kPi;
-      const Vec2 dir{std::cos(t), std::sin(t)};
-      outline.push_back(corners[k] + dir * radius);
-      normals.push_back(dir);
-    }
-  }
-}
-
 // An opaque rectangle in canvas pixels, drawn in narrow columns covering exactly the output
 // pixels SDL would cover in one go (it truncates the scaled position and size).
 void FillInColumns(SDL_Renderer* renderer, const SDL_FRect& r) {
@@ -103,10 +59,7 @@ void FillInColumns(SDL_Renderer* renderer, const SDL_FRect& r) {
 
 struct WorldRenderer::Scratch {
   std::vector<SDL_Rect> clips;
-  std::vector<Vec2> outline;
-  std::vector<Vec2> normals;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+  ShapeMesh mesh;
 };
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, GlyphCache& glyphs)
@@ -114,12 +67,15 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, GlyphCache& glyphs)
   SDL_RendererInfo info{};
   software_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // An accelerated renderer fills triangles at no cost worth a texture.
+  if (software_) shapes_ = std::make_unique<ShapeCache>(renderer_);
 }
 
 WorldRenderer::~WorldRenderer() { DropLayer(); }
 
 void WorldRenderer::ReleaseTextures() {
   list_.Invalidate();
+  if (shapes_) shapes_->Clear();
   // A lost renderer took the layer's pixels with it.
   if (layer_) SDL_DestroyTexture(layer_);
   layer_ = nullptr;
@@ -311,7 +267,7 @@ void WorldRenderer::DrawOne(const engine::DrawItem& it) {
         }
         break;
       }
-      DrawShape(it);
+      if (!shapes_ || !shapes_->Draw(it, glyphs_.pixelScale())) DrawShape(it);
       break;
     case DrawKind::Clip:
     case DrawKind::EndClip: break;
@@ -319,42 +275,12 @@ void WorldRenderer::DrawOne(const engine::DrawItem& it) {
 }
 
 void WorldRenderer::DrawShape(const engine::DrawItem& it) {
-  const float scale = glyphs_.pixelScale();
-  const float hx = it.rect.width * 0.5f, hy = it.rect.height * 0.5f;
-  std::vector<Vec2>& outline = scratch_->outline;
-  std::vector<Vec2>& normals = scratch_->normals;
-  std::vector<SDL_Vertex>& vertices = scratch_->vertices;
-  std::vector<int>& indices = scratch_->indices;
-  BuildOutline(it.shape, hx, hy, scale, outline, normals);
-  const float turn = it.angle * kPi / 180.0f;
-  const float cs = std::cos(turn), sn = std::sin(turn);
-  const Vec2 centre{it.rect.x + hx, it.rect.y + hy};
-  const auto place = [&](Vec2 p) {
-    return Vec2{centre.x + p.x * cs - p.y * sn, centre.y + p.x * sn + p.y * cs};
-  };
-  // A one-pixel rim fading to clear stands in for anti-aliasing.
-  const float feather = 1.0f / scale;
-  const SDL_Color solid{it.color.r, it.color.g, it.color.b, it.color.a};
-  const SDL_Color clear{it.color.r, it.color.g, it.color.b, 0};
-  vertices.clear();
-  indices.clear();
-  vertices.push_back({{centre.x, centre.y}, solid, {0, 0}});
-  const int n = static_cast<int>(outline.size());
-  for (int i = 0; i < n; ++i) {
-    const Vec2 p = place(outline[i]);
-    vertices.push_back({{p.x, p.y}, solid, {0, 0}});
-  }
-  for (int i = 0; i < n; ++i) {
-    const Vec2 p = place(outline[i] + normals[i] * feather);
-    vertices.push_back({{p.x, p.y}, clear, {0, 0}});
-  }
-  for (int i = 0; i < n; ++i) {
-    const int a = 1 + i, b = 1 + (i + 1) % n;
-    indices.insert(indices.end(), {0, a, b, a, b, b + n, a, b + n, a + n});
-  }
+  ShapeMesh& mesh = scratch_->mesh;
+  mesh.Build(it, glyphs_.pixelScale(), {it.color.r, it.color.g, it.color.b, it.color.a});
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  SDL_RenderGeometry(renderer_, nullptr, mesh.vertices.data(),
+                     static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                     static_cast<int>(mesh.indices.size()));
 }
 
 }  // namespace engine

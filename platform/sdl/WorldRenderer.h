@@ -16,6 +16,7 @@ struct SDL_Texture;
 namespace engine {
 
 class GlyphCache;
+class ShapeCache;
 class World;
 
 // Draws the world on SDL: the view lists the frame (SceneDrawer into a DrawList), this draws
@@ -37,6 +38,9 @@ class World;
 // drawn once into a texture at the target's pixel size and copied in their place: a changed
 // rectangle then costs one copy and the items above the layer. An item of the layer that
 // changes drops it (it is made again once the bottom is steady again), and so does a new size.
+//
+// Filled shapes. In software, rounded panels, discs and turned rectangles are copied from
+// textures made once (ShapeCache): SDL fills triangles there at many times their area.
 //
 // Tied to one renderer and glyph cache, both outliving it; main thread only.
 class WorldRenderer {
@@ -84,6 +88,8 @@ class WorldRenderer {
 
   SDL_Renderer* renderer_;
   GlyphCache& glyphs_;
+  // Software only: filled shapes copied from textures (ShapeCache).
+  std::unique_ptr<ShapeCache> shapes_;
   SceneDrawer drawer_;
   DrawList list_;
   bool software_ = false;
@@ -103,7 +109,7 @@ class WorldRenderer {
   std::vector<uint64_t> lastStamps_;
   size_t steadyLength_ = 0;
   int steadyFrames_ = 0;
-  // Reused from frame to frame: the clip rectangles in force, DrawShape's outlines.
+  // Reused from frame to frame: the clip rectangles in force, DrawShape's triangles.
   struct Scratch;
   std::unique_ptr<Scratch> scratch_;
 };

@@ -1,0 +1,147 @@
+#include "platform/sdl/ShapeCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+int32_t Eighths(float v) { return static_cast<int32_t>(std::lround(v * 8.0f)); }
+
+uint8_t Fraction(float px) {
+  return static_cast<uint8_t>(static_cast<int>((px - std::floor(px)) * 256.0f) & 255);
+}
+
+// SDL places a copy on the output pixel its canvas position lands in, truncating towards zero:
+// a quarter pixel towards that pixel's inside makes it land exactly on `px`.
+float CanvasAt(int px, float scale) {
+  return (static_cast<float>(px) + (px >= 0 ? 0.25f : -0.75f)) / scale;
+}
+
+// A vertex at output pixel `px` moved onto a texture whose first pixel is `origin`. SDL takes
+// a vertex to the whole pixel towards zero, so one left of or above the target's first pixel
+// lands a pixel further in than it would on the texture, where every vertex is inside.
+float OnTexture(float px, int origin) {
+  if (px < 0.0f) px = std::trunc(px);
+  return px - static_cast<float>(origin);
+}
+
+}  // namespace
+
+size_t ShapeCache::KeyHash::operator()(const Key& k) const {
+  uint64_t h = k.shape | uint64_t{k.fractionX} << 8 | uint64_t{k.fractionY} << 16;
+  for (const uint64_t v : {uint64_t(uint32_t(k.width)), uint64_t(uint32_t(k.height)),
+                           uint64_t(uint32_t(k.angle)), uint64_t{k.scaleBits}, uint64_t{k.color}}) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  }
+  return static_cast<size_t>(h);
+}
+
+ShapeCache::ShapeCache(SDL_Renderer* renderer, size_t budgetBytes)
+    : renderer_(renderer), budgetBytes_(budgetBytes) {}
+
+ShapeCache::~ShapeCache() { Clear(); }
+
+void ShapeCache::Clear() {
+  for (Entry& e : entries_) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  }
+  entries_.clear();
+  index_.clear();
+  bytesUsed_ = 0;
+}
+
+bool ShapeCache::Draw(const DrawItem& item, float pixelScale) {
+  const float left = item.rect.x * pixelScale, top = item.rect.y * pixelScale;
+  Key key;
+  key.shape = static_cast<uint8_t>(item.shape);
+  key.fractionX = Fraction(left);
+  key.fractionY = Fraction(top);
+  key.width = Eighths(item.rect.width);
+  key.height = Eighths(item.rect.height);
+  key.angle = Eighths(item.angle);
+  key.scaleBits = std::bit_cast<uint32_t>(pixelScale);
+  key.color = uint32_t{item.color.r} << 24 | uint32_t{item.color.g} << 16 |
+              uint32_t{item.color.b} << 8 | item.color.a;
+  const Entry* entry = nullptr;
+  if (auto found = index_.find(key); found != index_.end()) {
+    entries_.splice(entries_.begin(), entries_, found->second);
+    entry = &*found->second;
+  } else {
+    entry = &Make(key, item, pixelScale);
+  }
+  if (!entry->texture) return false;
+  const int x = static_cast<int>(std::floor(left)) + entry->offsetX;
+  const int y = static_cast<int>(std::floor(top)) + entry->offsetY;
+  const SDL_FRect dst{CanvasAt(x, pixelScale), CanvasAt(y, pixelScale),
+                      (entry->width + 0.5f) / pixelScale, (entry->height + 0.5f) / pixelScale};
+  SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
+  return true;
+}
+
+const ShapeCache::Entry& ShapeCache::Make(const Key& key, const DrawItem& item, float pixelScale) {
+  mesh_.Build(item, pixelScale, {item.color.r, item.color.g, item.color.b, item.color.a});
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (SDL_Vertex& v : mesh_.vertices) {
+    v.position.x *= pixelScale;
+    v.position.y *= pixelScale;
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  const int originX = static_cast<int>(std::floor(x0)) - 1;
+  const int originY = static_cast<int>(std::floor(y0)) - 1;
+  Entry entry;
+  entry.key = key;
+  entry.width = static_cast<int>(std::ceil(x1)) + 2 - originX;
+  entry.height = static_cast<int>(std::ceil(y1)) + 2 - originY;
+  entry.offsetX = originX - static_cast<int>(std::floor(item.rect.x * pixelScale));
+  entry.offsetY = originY - static_cast<int>(std::floor(item.rect.y * pixelScale));
+  entry.bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
+  if (entry.bytes <= budgetBytes_ / 4) {
+    // Filled on a picture of its own, so that the frame being drawn keeps its target and clip.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, entry.width, entry.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* filler = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (filler) {
+      for (SDL_Vertex& v : mesh_.vertices) {
+        v.position.x = OnTexture(v.position.x, originX);
+        v.position.y = OnTexture(v.position.y, originY);
+      }
+      SDL_SetRenderDrawBlendMode(filler, SDL_BLENDMODE_NONE);
+      SDL_RenderGeometry(filler, nullptr, mesh_.vertices.data(),
+                         static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
+                         static_cast<int>(mesh_.indices.size()));
+      SDL_RenderPresent(filler);
+      SDL_DestroyRenderer(filler);
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    }
+    if (surface) SDL_FreeSurface(surface);
+  }
+  if (entry.texture) {
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    ++texturesCreated_;
+    bytesUsed_ += entry.bytes;
+  } else {
+    entry.bytes = 0;
+  }
+  entries_.push_front(entry);
+  index_[key] = entries_.begin();
+  EvictPastBudget();
+  return entries_.front();
+}
+
+void ShapeCache::EvictPastBudget() {
+  // The newest entry stays: it is about to be drawn.
+  while ((bytesUsed_ > budgetBytes_ || entries_.size() > kMaxEntries) && entries_.size() > 1) {
+    Entry& last = entries_.back();
+    if (last.texture) SDL_DestroyTexture(last.texture);
+    bytesUsed_ -= last.bytes;
+    index_.erase(last.key);
+    entries_.pop_back();
+  }
+}
+
+}  // namespace engine
