@@ -1,5 +1,7 @@
 #include "platform/services/Clock.h"
 
+#include <atomic>
+#include <cstdint>
 #include <ctime>
 
 namespace engine {
@@ -8,13 +10,22 @@ namespace {
 RealClock gRealClock;
 ClockSource* gSource = &gRealClock;
 
+// localtime_r alone reads TZ only once per process; tzset follows a zone changed since, but
+// reads the zone's file again to see whether it did. The game reads the clock many times a
+// frame, so the zone is looked at again at most once a second.
+void FollowZoneChanges() {
+  static std::atomic<int64_t> lastLook{-1};
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  if (lastLook.exchange(now.tv_sec) != now.tv_sec) tzset();
+}
+
 }  // namespace
 
 LocalDateTime RealClock::Now() const {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  // localtime_r alone reads TZ only once per process; tzset follows a zone changed since.
-  tzset();
+  FollowZoneChanges();
   std::tm local{};
   localtime_r(&now.tv_sec, &local);
   return LocalDateTime{
