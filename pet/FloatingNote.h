@@ -23,8 +23,6 @@ inline constexpr const char* kNotEnoughCoins = "Not enough coins";
 
 class FloatingNote : public engine::Behaviour<FloatingNote> {
  public:
-  static inline engine::Handle<FloatingNote> instance;
-
   static constexpr float kSeconds = 1.2f;
   static constexpr float kRisePx = 90.0f;
   static constexpr float kShakeSeconds = 0.3f;
@@ -39,6 +37,7 @@ class FloatingNote : public engine::Behaviour<FloatingNote> {
   engine::Color refusalInk{0.62f, 0.10f, 0.10f, 1.0f};
   engine::Color giftInk{0.08f, 0.42f, 0.16f, 1.0f};
 
+  static inline engine::Handle<FloatingNote> instance;
   // The line for a refused action, and a shake of the control that was tapped. Nothing
   // happens in a scene without a note.
   static void Refuse(const std::string& text);
