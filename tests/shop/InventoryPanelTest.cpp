@@ -94,7 +94,7 @@ TEST_F(InventoryPanelTest, FeedingTheLastUnitRemovesTheRowNotTheSlot) {
   EXPECT_EQ(Slots(*inventory), "A:0");
 
   saver.gameObject().SetActive(false);
-  EXPECT_NE(ReadFile(SavePath())->find("\"count\": 0"), std::string::npos);
+  EXPECT_NE(ReadFile(SavePath()).value_or("").find("\"count\": 0"), std::string::npos);
 }
 
 TEST_F(InventoryPanelTest, ThePetEatsOnlyBelowNinety) {

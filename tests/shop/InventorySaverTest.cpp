@@ -79,7 +79,7 @@ TEST_F(InventorySaverTest, EmptySlotsAndOrderSurviveARoundTrip) {
   inventory->AddItem(b, 0);
   inventory->AddItem(a, 2);
   SaveNow(saver);
-  EXPECT_NE(ReadFile(SavePath())->find("\"name\": \"B\",\n\t\t\t\"count\": 0\n"),
+  EXPECT_NE(ReadFile(SavePath()).value_or("").find("\"name\": \"B\",\n\t\t\t\"count\": 0\n"),
             std::string::npos);
 
   inventory->Container.clear();
@@ -92,7 +92,7 @@ TEST_F(InventorySaverTest, AccentedNameIsEscapedAndReadsBack) {
   InventorySaver& saver = AddSaver();
   inventory->AddItem(cafe, 2);
   SaveNow(saver);
-  EXPECT_NE(ReadFile(SavePath())->find("\"name\": \"Caf\\u00E9\","), std::string::npos);
+  EXPECT_NE(ReadFile(SavePath()).value_or("").find("\"name\": \"Caf\\u00E9\","), std::string::npos);
 
   saver.gameObject().SetActive(true);
   ASSERT_EQ(inventory->Container.size(), 1u);
@@ -132,7 +132,7 @@ TEST_F(InventorySaverTest, UnknownNamesAreLoggedAndDropped) {
   EXPECT_EQ(engine::Log::ErrorCount(), 2);
 
   SaveNow(saver);
-  EXPECT_EQ(ReadFile(SavePath())->find("Pear"), std::string::npos);
+  EXPECT_EQ(ReadFile(SavePath()).value_or("").find("Pear"), std::string::npos);
 }
 
 TEST_F(InventorySaverTest, NoFileLeavesTheInventoryEmpty) {
@@ -186,7 +186,7 @@ TEST_F(InventorySaverTest, UnreadableFilesAreSetAside) {
     inventory->AddItem(a, 1);
     SaveNow(saver);
     EXPECT_EQ(ReadFile(aside), c.bytes);
-    EXPECT_NE(ReadFile(SavePath())->find("\"count\": 1"), std::string::npos);
+    EXPECT_NE(ReadFile(SavePath()).value_or("").find("\"count\": 1"), std::string::npos);
     world->Destroy(saver.gameObject());
     Frame();
   }
@@ -199,7 +199,7 @@ TEST_F(InventorySaverTest, PausingWritesNothingQuittingWrites) {
   world->Pause(true);
   EXPECT_FALSE(ReadFile(SavePath()));
   world->Shutdown();
-  EXPECT_NE(ReadFile(SavePath())->find("\"count\": 2"), std::string::npos);
+  EXPECT_NE(ReadFile(SavePath()).value_or("").find("\"count\": 2"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "tests/shop/ShopWorld.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -52,12 +50,7 @@ std::string Slots(const InventoryController& inventory) {
 void ShopWorld::SetUp() {
   HeadlessTest::SetUp();
 
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string id = std::string(test->test_suite_name()) + "-" + test->name();
-  std::replace(id.begin(), id.end(), '/', '_');
-  folder = ::testing::TempDir() + "shop-" + id;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  folder = dir.path();
   store = engine::PreferencesStore::Open(folder + "/prefs.db");
   store->MakeCurrent();
   engine::DataFolder::SetCurrent(folder);
@@ -86,7 +79,6 @@ void ShopWorld::TearDown() {
   world.reset();
   store.reset();
   engine::DataFolder::SetCurrent("");
-  std::filesystem::remove_all(folder);
   engine::Input::Reset();
   engine::Log::SetEcho(true);
 }

@@ -12,6 +12,7 @@
 #include "platform/store/PreferencesStore.h"
 #include "platform/view/InputDispatch.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/TempDir.h"
 
 class InventoryController;
 class InventorySaver;
@@ -61,6 +62,7 @@ class ShopWorld : public HeadlessTest {
   // The file's bytes, or nothing when there is no file.
   std::optional<std::string> ReadFile(const std::string& path) const;
 
+  engine::testing::TempDir dir{"petgame-shop"};
   std::string folder;
   std::unique_ptr<engine::PreferencesStore> store;
   engine::PhysicsWorld physics;
