@@ -10,21 +10,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 
-# Seconds of processor time used so far by the commands this script ran and waited for.
-cpu_seconds() {
-  local fields
-  read -ra fields < <(sed 's/.*) //' "/proc/$$/stat")
-  echo $(((fields[13] + fields[14]) / $(getconf CLK_TCK)))
-}
-
-step() {
-  local name=$1 started=$SECONDS cpu
-  shift
-  cpu=$(cpu_seconds)
-  echo "== $name =="
-  "$@"
-  echo "== $name: $((SECONDS - started)) s, $(($(cpu_seconds) - cpu)) s of processor time =="
-}
+source scripts/lib/step.sh
 
 configure() {
   local dir=$1

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links (zlib, libpng, FreeType, HarfBuzz, SDL2, SDL2_ttf,
-# SDL2_image, Box2D, {fmt}, nlohmann/json, SQLite) for WebAssembly from Debian's source packages
+# Box2D, {fmt}, nlohmann/json, SQLite) for WebAssembly from Debian's source packages
 # into a prefix that later builds reuse: $PETGAME_WEB_DEPS (default build/web-deps). A library
 # already built by the same recipe is not built again. The sources (bookworm's release) come
 # through a private deb-src list and apt state kept in the same folder; the system's apt
@@ -16,11 +16,25 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 mkdir -p "$prefix/lib/pkgconfig" "$prefix/include" "$src"
 
 # The package each library comes from, in build order.
-packages=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image box2d fmtlib nlohmann-json3 sqlite3)
+packages=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf box2d fmtlib nlohmann-json3 sqlite3)
+
+# SDL's configure asks the compiler some 160 questions, each an emcc run: minutes in all. Their
+# answers for one toolchain and one SDL source are kept in the tree, the first line naming
+# both, and seed the configure when both match. Otherwise the questions are asked, and the
+# answers written to $deps/sdl2-checks.cmake for the tree.
+sdl_checks=$root/scripts/web-deps-sdl2-checks.cmake
+sdl_checks_key() {
+  echo "# emcc $(emcc -dumpversion), $(basename "$(compgen -G "$src/libsdl2_*.orig.tar.*" | head -n 1)")"
+}
 
 # A library is built when its mark holds the recipe it was built by (so a changed recipe
 # builds it again).
-recipe() { declare -f "build_$1" | sha256sum | cut -c1-16; }
+recipe() {
+  {
+    declare -f "build_$1"
+    if [ "$1" = libsdl2 ]; then cat "$sdl_checks" 2> /dev/null || true; fi
+  } | sha256sum | cut -c1-16
+}
 built() { [ "$(cat "$prefix/.built-$1" 2> /dev/null)" = "$(recipe "$1")" ]; }
 mark() { recipe "$1" > "$prefix/.built-$1"; }
 step() { echo "web-deps: $*"; }
@@ -103,7 +117,22 @@ build_harfbuzz() {
 }
 
 build_libsdl2() {
-  cmake_build "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  local dir seed=()
+  dir=$(unpack libsdl2)
+  [ "$(head -n 1 "$sdl_checks" 2> /dev/null)" = "$(sdl_checks_key)" ] && seed=(-C "$sdl_checks")
+  # Only what the game starts (video, audio, timers, events, the pref folder) is built.
+  cmake_build "$dir" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+    -DSDL_LOCALE=OFF -DSDL_MISC=OFF
+  if [ ${#seed[@]} -eq 0 ]; then
+    {
+      sdl_checks_key
+      echo "# The answers of SDL's configure checks for the toolchain and source above (scripts/web-deps.sh)."
+      grep -E '^(HAVE_[A-Z0-9_]+|STDC_HEADERS|LIBC_IS_GLIBC):INTERNAL=' "$dir/build/CMakeCache.txt" |
+        sed -E 's/^([A-Z0-9_]+):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/'
+    } > "$deps/sdl2-checks.cmake"
+    step "SDL's checks were asked anew; their answers are in $deps/sdl2-checks.cmake (for $sdl_checks)"
+  fi
 }
 
 build_libsdl2-ttf() {
@@ -119,22 +148,6 @@ Description: TrueType fonts for SDL2, built for the web
 Version: 2
 Requires: sdl2
 Libs: -L\${prefix}/lib -lSDL2_ttf -lharfbuzz -lfreetype -lpng16 -lz
-Cflags: -I\${prefix}/include/SDL2
-EOF
-}
-
-build_libsdl2-image() {
-  # PNG through its built-in reader and writer only: the game reads no pictures, it saves them.
-  cmake_build "$(unpack libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF \
-    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
-  cat > "$prefix/lib/pkgconfig/SDL2_image.pc" << EOF
-prefix=$prefix
-Name: SDL2_image
-Description: pictures for SDL2, built for the web
-Version: 2
-Requires: sdl2
-Libs: -L\${prefix}/lib -lSDL2_image
 Cflags: -I\${prefix}/include/SDL2
 EOF
 }

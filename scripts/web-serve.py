@@ -71,7 +71,9 @@ def main() -> int:
         context.load_cert_chain(args.cert, args.key)
         server.socket = context.wrap_socket(server.socket, server_side=True)
         scheme = "https"
-    print(f"Serving the game on {scheme}://{args.host}:{args.port}/ (Ctrl+C stops)", flush=True)
+    # Port 0 takes a free one: the line below names it.
+    port = server.server_address[1]
+    print(f"Serving the game on {scheme}://{args.host}:{port}/ (Ctrl+C stops)", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 work=build/web-test
-port=${PETGAME_WEB_TEST_PORT:-8090}
+port=${PETGAME_WEB_TEST_PORT:-0}
 mkdir -p "$work/native"
 
 sudo=""
@@ -42,19 +42,24 @@ for script in tests/scenes/scripts/*.txt; do
   set -e
 done
 
-/usr/bin/python3 scripts/web-serve.py build/web --port "$port" --extra scripts=tests/scenes/scripts &
+# On a free port unless one is asked for: other tests on this machine may hold the usual ones.
+/usr/bin/python3 scripts/web-serve.py build/web --port "$port" --extra scripts=tests/scenes/scripts \
+  > "$work/serve.log" &
 server=$!
 trap 'kill $server 2> /dev/null || true' EXIT
-for _ in $(seq 50); do
-  (exec 3<> "/dev/tcp/127.0.0.1/$port") 2> /dev/null && break
+for _ in $(seq 100); do
+  url=$(grep -o 'http://[^ ]*/' "$work/serve.log" || true)
+  [ -n "$url" ] && break
+  kill -0 $server 2> /dev/null || { echo "web-test: the page's server did not start" >&2; exit 1; }
   sleep 0.1
 done
+[ -n "$url" ] || { echo "web-test: the page's server did not start" >&2; exit 1; }
 
 /usr/bin/python3 scripts/emoji-subset.py --font /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf \
   --check build/web-cmake/NotoColorEmoji.ttf
 
 status=0
-NODE_PATH="$root/$work/tools/node_modules" node scripts/web-test.js "http://127.0.0.1:$port/" \
+NODE_PATH="$root/$work/tools/node_modules" node scripts/web-test.js "$url" \
   "$work/native" docs/screenshots/web "$work/figures.json" || status=$?
 
 # The page's size as a phone downloads it (gzip).

@@ -37,6 +37,7 @@ build() {
     [ -n "$(find "$prefix" -maxdepth 1 -name '.built-*' -newer "$cmake_dir/CMakeCache.txt")" ]; then
     rm "$cmake_dir/CMakeCache.txt"
   fi
+  mkdir -p "$cmake_dir"
   PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig emcmake cmake -S . -B "$cmake_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     > "$cmake_dir.log" 2>&1 || {

@@ -40,8 +40,9 @@ std::string FileStamp(const std::string& path) {
   const auto size = std::filesystem::file_size(path, sizeError);
   const auto changed = std::filesystem::last_write_time(path, timeError);
   if (sizeError || timeError) return path;
+  // The file clock's count is 128 bits wide in some standard libraries (the web build's).
   return path + "/" + std::to_string(size) + "/" +
-         std::to_string(changed.time_since_epoch().count());
+         std::to_string(static_cast<long long>(changed.time_since_epoch().count()));
 }
 
 std::string CacheFilePath(const std::string& folder, std::string_view prefix, uint64_t key,
