@@ -22,18 +22,16 @@ packages=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf box2d fmtlib nloh
 # answers for one toolchain and one SDL source are kept in the tree, the first line naming
 # both, and seed the configure when both match. Otherwise the questions are asked, and the
 # answers written to $deps/sdl2-checks.cmake for the tree.
-sdl_checks=$root/scripts/web-deps-sdl2-checks.cmake
+sdl_checks=$root/scripts/web-deps/libsdl2-checks.cmake
 sdl_checks_key() {
   echo "# emcc $(emcc -dumpversion), $(basename "$(compgen -G "$src/libsdl2_*.orig.tar.*" | head -n 1)")"
 }
 
-# A library is built when its mark holds the recipe it was built by (so a changed recipe
-# builds it again).
+# A library is built when its mark holds the recipe it was built by, with the files of its
+# own in scripts/web-deps/ (so a changed recipe builds it again).
 recipe() {
-  {
-    declare -f "build_$1"
-    if [ "$1" = libsdl2 ]; then cat "$sdl_checks" 2> /dev/null || true; fi
-  } | sha256sum | cut -c1-16
+  { declare -f "build_$1" && cat "$root/scripts/web-deps/$1-"* 2> /dev/null || true; } |
+    sha256sum | cut -c1-16
 }
 built() { [ "$(cat "$prefix/.built-$1" 2> /dev/null)" = "$(recipe "$1")" ]; }
 mark() { recipe "$1" > "$prefix/.built-$1"; }
@@ -119,6 +117,7 @@ build_harfbuzz() {
 build_libsdl2() {
   local dir seed=()
   dir=$(unpack libsdl2)
+  patch -s -p1 -d "$dir" < "$root/scripts/web-deps/libsdl2-render-target.patch"
   [ "$(head -n 1 "$sdl_checks" 2> /dev/null)" = "$(sdl_checks_key)" ] && seed=(-C "$sdl_checks")
   # Only what the game starts (video, audio, timers, events, the pref folder) is built.
   cmake_build "$dir" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
