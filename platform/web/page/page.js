@@ -42,6 +42,16 @@
     canvas.style.top = Math.floor((height - cssHeight) / 2) + "px";
   }
 
+  // The program's code and data are fetched, and the code compiled, from the page's start:
+  // meanwhile the page waits for its tab and reads petgame.js, so the first frame waits for
+  // the slowest of these instead of their sum.
+  const program = WebAssembly.compileStreaming(fetch("petgame.wasm"));
+  const programData = fetch("petgame.data").then((response) =>
+    response.ok ? response.arrayBuffer() : Promise.reject(new Error("HTTP " + response.status)));
+  let fetchedData = null;
+  program.catch(() => {});
+  programData.catch(() => {});
+
   const output = [];
   let lastError = "";
   const Module = (window.Module = {
@@ -55,7 +65,23 @@
       console.warn(text);
     },
     preRun: [loadData],
-    onRuntimeInitialized: () => (scriptName ? runScript() : startGame()),
+    instantiateWasm: (imports, receive) => {
+      program.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receive(instance))
+        .catch((error) => notice("The game could not be loaded (" + error.message + "). Check the connection and reload."));
+      return {};
+    },
+    // The data fetched at the start; without it the program fetches its own.
+    getPreloadedPackage: () => {
+      const data = fetchedData;
+      fetchedData = null;
+      return data;
+    },
+    onRuntimeInitialized: () => {
+      performance.mark("petgame-runtime-ready");
+      if (scriptName) runScript();
+      else startGame();
+    },
     onAbort: (what) => notice("The game stopped: " + what),
   });
 
@@ -339,10 +365,13 @@
   }
 
   function loadProgram() {
-    const program = document.createElement("script");
-    program.src = "petgame.js";
-    program.onerror = () => notice("The game could not be loaded. Check the connection and reload.");
-    document.body.appendChild(program);
+    const load = () => {
+      const script = document.createElement("script");
+      script.src = "petgame.js";
+      script.onerror = () => notice("The game could not be loaded. Check the connection and reload.");
+      document.body.appendChild(script);
+    };
+    programData.then((data) => (fetchedData = data)).catch(() => {}).finally(load);
   }
 
   // A game is loaded (its saved data read) only once this tab holds the game; scripts never
@@ -353,6 +382,7 @@
     fitCanvas();
     window.addEventListener("resize", fitCanvas);
     holdTab(() => {
+      performance.mark("petgame-tab-held");
       hideNotice();
       loadProgram();
     });
