@@ -2,13 +2,24 @@
 # Builds the page and plays it in headless Chromium as a phone (scripts/web-test.js): adoption
 # by touch, reload, a second tab, a hidden page shown 8 hours later, offline, match-three by
 # touch, and every scenario script of tests/scenes/scripts giving the same output in the page
-# as natively. Screenshots go to docs/screenshots/web/, the measured figures to
-# build/web-test/figures.json (with the page's size). Installs what it needs with apt and npm.
+# as natively. Screenshots go to build/web-test/screenshots/ (with --screenshots, to
+# docs/screenshots/web/: the scenes move, so they differ a little every run), the measured
+# figures to build/web-test/figures.json (with the page's size). Installs what it needs with
+# apt and npm.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 work=build/web-test
 port=${PETGAME_WEB_TEST_PORT:-0}
+shots=$work/screenshots
+case "${1:-}" in
+  "") ;;
+  --screenshots) shots=docs/screenshots/web ;;
+  *)
+    echo "usage: bash scripts/web-test.sh [--screenshots]" >&2
+    exit 2
+    ;;
+esac
 mkdir -p "$work/native"
 
 sudo=""
@@ -60,7 +71,7 @@ done
 
 status=0
 NODE_PATH="$root/$work/tools/node_modules" node scripts/web-test.js "$url" \
-  "$work/native" docs/screenshots/web "$work/figures.json" || status=$?
+  "$work/native" "$shots" "$work/figures.json" || status=$?
 
 # The page's size as a phone downloads it (gzip).
 bytes=0
