@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -63,7 +63,8 @@ bool ShapeCache::Draw(const DrawItem& item, float pixelScale) {
   key.width = Eighths(item.rect.width);
   key.height = Eighths(item.rect.height);
   key.angle = Eighths(item.angle);
-  key.scaleBits = std::bit_cast<uint32_t>(pixelScale);
+  // The scale's bits (memcpy: the web's standard library has no bit_cast).
+  std::memcpy(&key.scaleBits, &pixelScale, sizeof key.scaleBits);
   key.color = uint32_t{item.color.r} << 24 | uint32_t{item.color.g} << 16 |
               uint32_t{item.color.b} << 8 | item.color.a;
   const Entry* entry = nullptr;
