@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,22 +20,25 @@ class ClipStream {
   virtual void Render(float* out, int frames) = 0;
 };
 
-// A sound: mono 32-bit float samples at kSampleRate, each in -1..1. Immutable once made and
-// shared by every source that plays it (std::shared_ptr<const AudioClip>), so the mixing thread
-// can read it while the game runs.
+// A sound: mono samples at kSampleRate, each in -1..1. Immutable once made and shared by every
+// source that plays it (std::shared_ptr<const AudioClip>), so the mixing thread can read it
+// while the game runs.
 //
-// A short effect keeps its samples. They may be made later than the clip itself (the clip
-// library makes them after the first frame): such a clip makes them, once, the first time
-// anything asks for them or for its length, and Make() makes them at a moment of the caller's
-// choosing. The device's Play makes them on the game's thread, so the mixing thread never
+// A short effect keeps its samples, as 16-bit numbers: half the memory of floats, and the
+// rounding lies some 80 dB under the quietest effect. They may be made later than the clip
+// itself (the clip library makes them after the first frame): such a clip makes them, once, the
+// first time anything asks for them or for its length, and Make() makes them at a moment of the
+// caller's choosing. The device's Play makes them on the game's thread, so the mixing thread never
 // waits for a synthesis. A music track is streamed instead: it keeps only what it
 // needs to make its samples as they play (its score), since minutes of samples would cost tens
 // of megabytes. A streamed clip plays at pitch 1.
 class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
+  // A kept sample of 1.0 is this number.
+  static constexpr float kPcmFullScale = 32767.0f;
   using StreamMaker = std::function<std::unique_ptr<ClipStream>()>;
-  using SampleMaker = std::function<std::vector<float>()>;
+  using PcmMaker = std::function<std::vector<int16_t>()>;
 
   // `loopable` marks a clip whose end joins its start without a step (the music tracks), so a
   // looping source plays it with no click at the seam. `group` names the effect this clip is a
@@ -44,8 +48,8 @@ class AudioClip {
             std::string group = "");
   // A streamed clip of `sampleCount` samples (one pass of a loop).
   AudioClip(std::string name, int sampleCount, StreamMaker makeStream, bool loopable);
-  // An effect whose samples `makeSamples` makes when they are first needed; `group` as above.
-  AudioClip(std::string name, SampleMaker makeSamples, std::string group = "");
+  // An effect whose samples `makePcm` makes when they are first needed; `group` as above.
+  AudioClip(std::string name, PcmMaker makePcm, std::string group = "");
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
@@ -56,11 +60,15 @@ class AudioClip {
   void Make() const;
   // False only for a clip whose samples are still to be made.
   bool made() const { return made_.load(std::memory_order_acquire); }
-  // Empty for a streamed clip.
-  const std::vector<float>& samples() const {
+  // The kept samples as they play, in 16 bits (kPcmFullScale is 1.0); empty for a streamed clip.
+  const std::vector<int16_t>& pcm() const {
     Make();
-    return samples_;
+    return pcm_;
   }
+  // The kept samples as floats in -1..1; empty for a streamed clip.
+  std::vector<float> samples() const;
+  // Samples in -1..1 in 16 bits, rounded; out of range and NaN are held at the nearer end.
+  static std::vector<int16_t> ToPcm(const std::vector<float>& samples);
   int sampleCount() const {
     Make();
     return sampleCount_;
@@ -76,9 +84,9 @@ class AudioClip {
   std::string name_;
   std::string group_;
   // Written once, under makeOnce_, by a clip made later; fixed after.
-  mutable std::vector<float> samples_;
+  mutable std::vector<int16_t> pcm_;
   mutable int sampleCount_;
-  mutable SampleMaker makeSamples_;
+  mutable PcmMaker makePcm_;
   mutable std::once_flag makeOnce_;
   mutable std::atomic<bool> made_{true};
   StreamMaker makeStream_;

@@ -11,8 +11,9 @@ namespace engine {
 // Effects' samples kept on disk between runs, in the user's cache folder, so that a later start
 // reads them instead of synthesising them. One file per effect, named by a hash of what its
 // samples are made from: the clip's name, the sample rate and the recipes (see the
-// constructor), so a changed recipe makes new files. A file that is missing, short, of the
-// wrong length or holding a sample outside -1..1 is read as none, and the effect is made again.
+// constructor), so a changed recipe makes new files. The samples are kept as they play, in 16
+// bits. A file that is missing, short or of another length than it says is read as none, and
+// the effect is made again.
 // Only a cache: losing it costs time, never a sound.
 class ClipCache {
  public:
@@ -21,9 +22,9 @@ class ClipCache {
   ClipCache(std::string folder, std::string_view recipes);
 
   // The kept samples of the effect, or nullopt when there are none fit to play.
-  std::optional<std::vector<float>> Load(std::string_view name) const;
+  std::optional<std::vector<int16_t>> Load(std::string_view name) const;
   // Keeps the samples; a failure to write is ignored.
-  void Store(std::string_view name, const std::vector<float>& samples) const;
+  void Store(std::string_view name, const std::vector<int16_t>& pcm) const;
   std::string PathOf(std::string_view name) const;
   bool keeps() const { return !folder_.empty(); }
 

@@ -26,12 +26,11 @@ void GiveBackScratchMemory() {
 // a new build or install makes the effects afresh.
 std::string RecipesStamp() { return "clips-1/" + FileStamp("/proc/self/exe"); }
 
-std::vector<float> MadeOrKept(const ClipCache& cache, std::string_view name,
-                              const AudioClip::SampleMaker& synthesise) {
-  if (std::optional<std::vector<float>> kept = cache.Load(name)) return std::move(*kept);
-  std::vector<float> samples = synthesise();
-  cache.Store(name, samples);
-  return samples;
+std::vector<int16_t> MadeOrKept(const ClipCache& cache, const EffectRecipe& recipe) {
+  if (std::optional<std::vector<int16_t>> kept = cache.Load(recipe.name)) return std::move(*kept);
+  std::vector<int16_t> pcm = AudioClip::ToPcm(recipe.make());
+  cache.Store(recipe.name, pcm);
+  return pcm;
 }
 
 }  // namespace
@@ -45,11 +44,10 @@ ClipLibrary::ClipLibrary() {
   std::vector<EffectRecipe> recipes = SoundEffectRecipes();
   for (EffectRecipe& sting : StingRecipes()) recipes.push_back(std::move(sting));
   for (EffectRecipe& r : recipes) {
+    const std::string name = r.name, group = r.group;
     // The cache is shared with the clips, which may outlive a library of one's own.
-    auto make = [cache = cache_, synthesise = std::move(r.make), name = r.name] {
-      return MadeOrKept(*cache, name, synthesise);
-    };
-    clips_.push_back(std::make_shared<const AudioClip>(r.name, std::move(make), r.group));
+    auto make = [cache = cache_, recipe = std::move(r)] { return MadeOrKept(*cache, recipe); };
+    clips_.push_back(std::make_shared<const AudioClip>(name, std::move(make), group));
   }
   clips_.push_back(MakeRoomMusic());
   clips_.push_back(MakeGamesMusic());

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
-
-#include "platform/audio/AudioClip.h"
 
 namespace engine {
 
@@ -11,7 +10,7 @@ namespace engine {
 // effect it is a copy of (AudioClip's group; empty: its own name).
 struct EffectRecipe {
   std::string name;
-  AudioClip::SampleMaker make;
+  std::function<std::vector<float>()> make;
   std::string group = {};
 };
 

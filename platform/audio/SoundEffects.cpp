@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/EffectKit.h"
 #include "platform/audio/Synth.h"
 

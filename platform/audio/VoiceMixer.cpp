@@ -111,8 +111,11 @@ void VoiceMixer::UpdateTargets() {
 void VoiceMixer::Accumulate(Voice& v, float* mix, int frames) {
   const bool loop = v.settings.loop;
   const double count = static_cast<double>(v.clip->sampleCount());
-  const std::vector<float>& samples = v.clip->samples();
-  const int last = static_cast<int>(samples.size()) - 1;
+  const std::vector<int16_t>& pcm = v.clip->pcm();
+  const int last = static_cast<int>(pcm.size()) - 1;
+  const auto at = [&pcm](int index) {
+    return static_cast<float>(pcm[index]) / AudioClip::kPcmFullScale;
+  };
   const double step = v.stream ? 1.0 : v.settings.pitch;
   if (v.stream) v.stream->Render(streamed_.data(), frames);
   double position = v.position;
@@ -131,8 +134,9 @@ void VoiceMixer::Accumulate(Voice& v, float* mix, int frames) {
       int index = static_cast<int>(position);
       float fraction = static_cast<float>(position - index);
       // A loop interpolates across the seam into its first sample; a one-shot holds its last.
-      float next = index < last ? samples[index + 1] : (loop ? samples[0] : samples[last]);
-      sample = samples[index] + (next - samples[index]) * fraction;
+      const float here = at(index);
+      const float next = index < last ? at(index + 1) : (loop ? at(0) : at(last));
+      sample = here + (next - here) * fraction;
     }
     v.level += (v.target - v.level) * kGlide;
     float gain = v.level;

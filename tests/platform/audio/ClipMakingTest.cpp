@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,11 +74,10 @@ TEST(ClipMakingTest, AKeptEffectIsReadBackAndADamagedOneMadeAgain) {
   { std::ofstream(kept, std::ios::binary | std::ios::trunc) << "not a sound"; }
   remade();
   {
-    // Whole and of the right length, but one sample is a NaN that would silence the mix.
+    // Whole and of the right length, but a sample changed: it could be a blast of noise.
     std::fstream f(kept, std::ios::binary | std::ios::in | std::ios::out);
-    f.seekp(8 + 4 * 100);
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    f.write(reinterpret_cast<const char*>(&nan), 4);
+    f.seekp(16 + 2 * 100);
+    f.write("\x7f\x7f", 2);
   }
   remade();
   EXPECT_EQ(Log::ErrorCount(), 0);
@@ -92,8 +90,8 @@ TEST(ClipMakingTest, TheFileNameFollowsTheNameAndTheRecipes) {
   EXPECT_NE(cache.PathOf("pop"), cache.PathOf("coin"));
   EXPECT_NE(cache.PathOf("pop"), changed.PathOf("pop"));
 
-  cache.Store("pop", {0.5f, -0.25f, 0.0f});
-  EXPECT_EQ(cache.Load("pop"), (std::vector<float>{0.5f, -0.25f, 0.0f}));
+  cache.Store("pop", {16384, -8192, 0});
+  EXPECT_EQ(cache.Load("pop"), (std::vector<int16_t>{16384, -8192, 0}));
   EXPECT_FALSE(changed.Load("pop")) << "samples of other recipes are not played";
   EXPECT_FALSE(cache.Load("coin"));
 }

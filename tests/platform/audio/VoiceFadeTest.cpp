@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kRate = AudioClip::kSampleRate;
 
+// A kept sample is exact to one step of its 16 bits.
+constexpr float kPcmStep = 1.0f / AudioClip::kPcmFullScale;
+
 // A steady level: any step in the output is the mixer's doing, never the clip's.
 std::shared_ptr<const AudioClip> Level(float level, double seconds, std::string name = "level",
                                        std::string group = "") {
@@ -91,7 +94,7 @@ TEST(VoiceFadeTest, ACrossfadeFadesTheOldTrackOutAndTheNewInOverItsLength) {
   std::vector<float> in = Render(mixer, length + 10);
   EXPECT_FLOAT_EQ(in[0], 0.0f);
   EXPECT_LT(in[length / 2], 0.3f * 0.75f);
-  EXPECT_FLOAT_EQ(in[length + 5], 0.3f);
+  EXPECT_NEAR(in[length + 5], 0.3f, kPcmStep);
 
   // The change: the old track out over the crossfade, the new in; equal power on the way.
   mixer.Stop(1);
@@ -109,7 +112,7 @@ TEST(VoiceFadeTest, CopiesOfOneEffectAreLimitedAndShareTheirLoudness) {
   auto clear = [](int k) { return Level(0.3f, 1.0, "clear" + std::to_string(k), "clear"); };
   mixer.Play(9, Level(0.1f, 1.0, "coin"), {});
   mixer.Play(1, clear(1), {});
-  EXPECT_FLOAT_EQ(Render(mixer, 1)[0], 0.4f);
+  EXPECT_NEAR(Render(mixer, 1)[0], 0.4f, 2 * kPcmStep);
   mixer.Play(2, clear(2), {});
   mixer.Play(3, clear(3), {});
   // Each copy glides to 3^-0.7: the three together at 0.3 * 3^0.3, not 0.9.
