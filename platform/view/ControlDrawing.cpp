@@ -13,6 +13,7 @@
 #include "platform/view/Image.h"
 #include "platform/view/InputField.h"
 #include "platform/view/Picture.h"
+#include "platform/view/RectTransform.h"
 #include "platform/view/Text.h"
 #include "platform/view/Toggle.h"
 
@@ -64,15 +65,37 @@ Vec2 CanvasSize(const Picture& p, float scale) {
 
 }  // namespace
 
-ControlLook LookOf(const SceneObject& object, ControlLook inherited) {
+ControlParts ControlParts::Of(const SceneObject& object) {
+  ControlParts parts;
+  // The kinds are unrelated classes: a component is one of them at most.
+  for (const auto& owned : object.components()) {
+    const Component* c = owned.get();
+    if (const auto* r = dynamic_cast<const RectTransform*>(c)) {
+      if (!parts.rect) parts.rect = r;
+    } else if (const auto* i = dynamic_cast<const Image*>(c)) {
+      if (!parts.image) parts.image = i;
+    } else if (const auto* t = dynamic_cast<const Text*>(c)) {
+      if (!parts.text) parts.text = t;
+    } else if (const auto* b = dynamic_cast<const Button*>(c)) {
+      if (!parts.button) parts.button = b;
+    } else if (const auto* g = dynamic_cast<const Toggle*>(c)) {
+      if (!parts.toggle) parts.toggle = g;
+    } else if (const auto* f = dynamic_cast<const InputField*>(c)) {
+      if (!parts.field) parts.field = f;
+    }
+  }
+  return parts;
+}
+
+ControlLook LookOf(const ControlParts& parts, const SceneObject& object, ControlLook inherited) {
   bool interactable = true;
   bool control = false;
   bool cannotAfford = false;
-  if (const Button* b = object.GetComponent<Button>(); b && b->isActiveAndEnabled()) {
+  if (const Button* b = parts.button; b && b->isActiveAndEnabled()) {
     control = true, interactable = b->interactable, cannotAfford = b->cannotAfford;
-  } else if (const Toggle* t = object.GetComponent<Toggle>(); t && t->enabled()) {
+  } else if (const Toggle* t = parts.toggle; t && t->enabled()) {
     control = true, interactable = t->interactable;
-  } else if (const InputField* f = object.GetComponent<InputField>(); f && f->enabled()) {
+  } else if (const InputField* f = parts.field; f && f->enabled()) {
     control = true, interactable = f->interactable;
   }
   if (!control) return inherited;

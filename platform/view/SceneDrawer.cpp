@@ -130,20 +130,16 @@ void SceneDrawer::CollectLights(PictureSource& pictures, DrawList& list) {
 void SceneDrawer::CollectUi(const SceneObject& object, ControlLook look, PictureSource& pictures,
                             DrawList& list) {
   if (!object.activeInHierarchy() || object.isTemplate()) return;
-  look = LookOf(object, look);
-  if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
-    const Rect rect = rt->rect();
-    const Image* image = object.GetComponent<Image>();
-    if (image && image->enabled()) DrawImage(*image, rect, look, pictures, list);
-    if (const Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->enabled()) {
-      DrawToggle(*toggle, rect, look, list);
+  const ControlParts parts = ControlParts::Of(object);
+  look = LookOf(parts, object, look);
+  if (parts.rect) {
+    const Rect rect = parts.rect->rect();
+    if (parts.image && parts.image->enabled()) DrawImage(*parts.image, rect, look, pictures, list);
+    if (parts.toggle && parts.toggle->enabled()) DrawToggle(*parts.toggle, rect, look, list);
+    if (parts.field && parts.field->enabled()) {
+      DrawInputField(*parts.field, rect, parts.image == nullptr, look, pictures, list);
     }
-    if (const InputField* field = object.GetComponent<InputField>(); field && field->enabled()) {
-      DrawInputField(*field, rect, image == nullptr, look, pictures, list);
-    }
-    if (const Text* label = object.GetComponent<Text>(); label && label->enabled()) {
-      DrawText(*label, rect, look, pictures, list);
-    }
+    if (parts.text && parts.text->enabled()) DrawText(*parts.text, rect, look, pictures, list);
   }
   for (const SceneObject* child : object.transform().children()) {
     CollectUi(*child, look, pictures, list);

@@ -124,7 +124,9 @@ TEST_F(DrawListTest, AButtonsLookTintsItsImageAndItsLabel) {
     if (c.held) Input::FeedPointerButton(0, true, {540, 1700});
     Frame();
     Collect();
-    EXPECT_EQ(LookOf(button->gameObject(), ControlLook::Normal), c.look);
+    EXPECT_EQ(
+        LookOf(ControlParts::Of(button->gameObject()), button->gameObject(), ControlLook::Normal),
+        c.look);
     const std::vector<DrawItem>& items = list.items();
     ASSERT_GE(items.size(), 2u);
     const DrawItem& face = items[items.size() - 2];
