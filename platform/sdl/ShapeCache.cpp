@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/view/CanvasSize.h"
+
 namespace engine {
 namespace {
 
@@ -29,10 +31,21 @@ float OnTexture(float px, int origin) {
   return px - static_cast<float>(origin);
 }
 
+// Whether the shape reaches past the canvas's edge (turned, and with its soft rim).
+bool PastTheCanvas(const DrawItem& item, float pixelScale) {
+  const Vec2 centre = item.rect.center();
+  float halfX = 0.5f * item.rect.width, halfY = 0.5f * item.rect.height;
+  if (item.angle != 0.0f) halfX = halfY = std::hypot(halfX, halfY);
+  const float rim = 2.0f / pixelScale;
+  return centre.x - halfX - rim < 0.0f || centre.y - halfY - rim < 0.0f ||
+         centre.x + halfX + rim > kCanvasWidth || centre.y + halfY + rim > kCanvasHeight;
+}
+
 }  // namespace
 
 size_t ShapeCache::KeyHash::operator()(const Key& k) const {
-  uint64_t h = k.shape | uint64_t{k.fractionX} << 8 | uint64_t{k.fractionY} << 16;
+  uint64_t h =
+      k.shape | uint64_t{k.fractionX} << 8 | uint64_t{k.fractionY} << 16 | uint64_t{k.atEdge} << 24;
   for (const uint64_t v : {uint64_t(uint32_t(k.width)), uint64_t(uint32_t(k.height)),
                            uint64_t(uint32_t(k.angle)), uint64_t{k.scaleBits}, uint64_t{k.color}}) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -67,6 +80,11 @@ bool ShapeCache::Draw(const DrawItem& item, float pixelScale) {
   std::memcpy(&key.scaleBits, &pixelScale, sizeof key.scaleBits);
   key.color = uint32_t{item.color.r} << 24 | uint32_t{item.color.g} << 16 |
               uint32_t{item.color.b} << 8 | item.color.a;
+  if (PastTheCanvas(item, pixelScale)) {
+    key.atEdge = true;
+    key.placeX = static_cast<int32_t>(std::floor(left));
+    key.placeY = static_cast<int32_t>(std::floor(top));
+  }
   const Entry* entry = nullptr;
   if (auto found = index_.find(key); found != index_.end()) {
     entries_.splice(entries_.begin(), entries_, found->second);
@@ -92,12 +110,20 @@ const ShapeCache::Entry& ShapeCache::Make(const Key& key, const DrawItem& item, 
     x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
     y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
   }
-  const int originX = static_cast<int>(std::floor(x0)) - 1;
-  const int originY = static_cast<int>(std::floor(y0)) - 1;
+  int originX = static_cast<int>(std::floor(x0)) - 1;
+  int originY = static_cast<int>(std::floor(y0)) - 1;
+  int endX = static_cast<int>(std::ceil(x1)) + 2;
+  int endY = static_cast<int>(std::ceil(y1)) + 2;
+  if (key.atEdge) {
+    // Only what shows: a hill wider than the view keeps the view's part.
+    originX = std::max(originX, 0), originY = std::max(originY, 0);
+    endX = std::min(endX, static_cast<int>(std::ceil(kCanvasWidth * pixelScale)));
+    endY = std::min(endY, static_cast<int>(std::ceil(kCanvasHeight * pixelScale)));
+  }
   Entry entry;
   entry.key = key;
-  entry.width = static_cast<int>(std::ceil(x1)) + 2 - originX;
-  entry.height = static_cast<int>(std::ceil(y1)) + 2 - originY;
+  entry.width = std::max(1, endX - originX);
+  entry.height = std::max(1, endY - originY);
   entry.offsetX = originX - static_cast<int>(std::floor(item.rect.x * pixelScale));
   entry.offsetY = originY - static_cast<int>(std::floor(item.rect.y * pixelScale));
   entry.bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;

@@ -28,9 +28,10 @@ namespace engine {
 //
 // Keyed by what sets the pixels: the kind of shape, its size, turn and colour, the output's
 // scale and where the shape falls within an output pixel; not by its whole-pixel place, so a
-// board's equal tiles share one texture. Textures are kept least recently used first out past
-// a budget of texture bytes; a shape larger than a quarter of the budget is left to be drawn
-// directly. Tied to one renderer, which outlives it; main thread only.
+// board's equal tiles share one texture (a shape reaching past the canvas's edge keeps only its
+// part on the canvas, and is keyed by its place too). Textures are kept least recently used
+// first out past a budget of texture bytes; a shape larger than a quarter of the budget is left
+// to be drawn directly. Tied to one renderer, which outlives it; main thread only.
 class ShapeCache {
  public:
   static constexpr size_t kDefaultBudgetBytes = size_t{4} << 20;
@@ -62,6 +63,10 @@ class ShapeCache {
     int32_t angle = 0;  // degrees, in eighths
     uint32_t scaleBits = 0;
     uint32_t color = 0;  // RGBA
+    // A shape reaching past the canvas keeps only its part on it, so its place counts too.
+    bool atEdge = false;
+    int32_t placeX = 0;  // the rect's top left, whole output pixels
+    int32_t placeY = 0;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {

@@ -64,7 +64,7 @@ int LargestDifference(const Target& a, const Target& b) {
 }
 
 // A shape copied from its texture lays down the pixels its triangles do when filled straight
-// onto the window, wherever it falls within an output pixel, turned or not, at the window's
+// onto the window, wherever it falls within an output pixel, turned or not, past the canvas's
 // edges and beside black bars.
 TEST(ShapeCacheTest, ACopiedShapeMatchesTheShapeFilledDirectly) {
   const std::vector<DrawItem> items = {
@@ -75,13 +75,15 @@ TEST(ShapeCacheTest, ACopiedShapeMatchesTheShapeFilledDirectly) {
       Shape(SpriteShape::Circle, {-80.4f, -60.6f, 240.0f, 240.0f}, 0.0f, {40, 40, 250, 200}),
       Shape(SpriteShape::Rect, {700.1f, 300.9f, 200.0f, 40.0f}, 33.0f, {0, 0, 0, 255}),
       Shape(SpriteShape::RoundedRect, {900.5f, 1800.5f, 300.0f, 200.0f}, -12.5f, {90, 90, 0, 180}),
+      // A hill wider than the view, its texture cut to the view's part.
+      Shape(SpriteShape::Circle, {-631.2f, 1094.4f, 2112.0f, 1651.2f}, 0.0f, {133, 204, 107, 255}),
   };
   for (const auto& [width, height] :
        {std::pair{540, 960}, std::pair{611, 1000}, std::pair{433, 777}, std::pair{1080, 1920}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     Target direct(width, height), copied(width, height);
     ShapeMesh mesh;
-    ShapeCache cache(copied.renderer);
+    ShapeCache cache(copied.renderer, size_t{64} << 20);
     for (const DrawItem& item : items) {
       mesh.Build(item, direct.scale(), {item.color.r, item.color.g, item.color.b, item.color.a});
       SDL_SetRenderDrawBlendMode(direct.renderer, SDL_BLENDMODE_BLEND);
