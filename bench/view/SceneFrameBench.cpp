@@ -1,11 +1,14 @@
-// A real scene's frame drawn and presented in software at the desktop window's 540 x 960: the
-// match-three board while it is played, a swap in flight and the countdown ticking.
+// Real scenes' frames drawn and presented in software at the desktop window's 540 x 960: the
+// match-three board while it is played (a swap in flight, the countdown ticking), the runner
+// played (the ground scrolling, a jump a second) and the start menu left alone (its title
+// fading from colour to colour), each at the rate the desktop loop runs it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,15 +16,21 @@
 #include "platform/sdl/GlyphCache.h"
 #include "platform/sdl/WorldRenderer.h"
 #include "platform/view/Input.h"
+#include "platform/view/Key.h"
 #include "scenes/GameScenes.h"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kBusyFrameSeconds = 1.0f / 60.0f;
+constexpr float kIdleFrameSeconds = 1.0f / 15.0f;
 // A swipe every half second: one swap is always moving or just settled.
 constexpr int kFramesPerSwipe = 30;
-// The round lasts a minute: the board is dealt again well before it ends.
+constexpr int kFramesPerJump = 60;
+// The round lasts a minute: it is started again well before it ends. A run lasts until the pet
+// meets a spike, and its end panel then stands still until the next start: the runner's drawn
+// frames (drawnMedianCpuMs) are those of the scrolling ground.
 constexpr int kFramesPerRound = 40 * 60;
+constexpr int kFramesPerRun = 10 * 60;
 
 engine::Vec2 PieceAt(int column, int row) {
   // The board's camera shows 100 canvas pixels a cell, the board's centre at the canvas's.
@@ -34,17 +43,15 @@ double ThreadCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void Swipe(GameApp& app, int n) {
-  const engine::Vec2 from = PieceAt(n % 7, n * 3 % 8);
-  engine::Input::FeedPointerButton(0, true, from);
-  app.Frame(kFrameSeconds);
-  engine::Input::FeedPointerMove(from + engine::Vec2{100.0f, 0.0f});
-  engine::Input::FeedPointerButton(0, false, from + engine::Vec2{100.0f, 0.0f});
-}
+// What the player does before frame `frame` is run (the scene is loaded at frame 0).
+using Play = std::function<void(GameApp& app, int frame)>;
 
-void BM_Match3FramePlayed(benchmark::State& state) {
+// Runs `scene` frame after frame, timing only the drawing: collecting the draw list, drawing
+// what changed and presenting it.
+void DrawScene(benchmark::State& state, const std::string& scene, float frameSeconds,
+               int framesPerLoad, const Play& play) {
   const std::string data =
-      (std::filesystem::temp_directory_path() / "petgame_bench_match3").string();
+      (std::filesystem::temp_directory_path() / "petgame_bench_scene_frame").string();
   std::filesystem::remove_all(data);
   AppOptions options;
   options.dataDir = data;
@@ -57,7 +64,6 @@ void BM_Match3FramePlayed(benchmark::State& state) {
   {
     GameApp app(options, GameScenes());
     app.Start();
-    app.world().LoadScene("Match3");
     engine::GlyphCache glyphs(renderer);
     engine::WorldRenderer drawer(renderer, glyphs);
     int frame = 0;
@@ -68,9 +74,9 @@ void BM_Match3FramePlayed(benchmark::State& state) {
     drawnMs.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
       state.PauseTiming();
-      if (frame % kFramesPerRound == 0) app.world().LoadScene("Match3");
-      if (frame % kFramesPerSwipe == 0) Swipe(app, frame / kFramesPerSwipe);
-      app.Frame(kFrameSeconds);
+      if (frame % framesPerLoad == 0) app.world().LoadScene(scene);
+      play(app, frame % framesPerLoad);
+      app.Frame(frameSeconds);
       ++frame;
       state.ResumeTiming();
       const double start = ThreadCpuMs();
@@ -95,6 +101,32 @@ void BM_Match3FramePlayed(benchmark::State& state) {
   SDL_FreeSurface(target);
   std::filesystem::remove_all(data);
 }
+
+void BM_Match3FramePlayed(benchmark::State& state) {
+  DrawScene(state, "Match3", kBusyFrameSeconds, kFramesPerRound, [](GameApp& app, int frame) {
+    if (frame % kFramesPerSwipe != 0) return;
+    const int n = frame / kFramesPerSwipe;
+    const engine::Vec2 from = PieceAt(n % 7, n * 3 % 8);
+    engine::Input::FeedPointerButton(0, true, from);
+    app.Frame(kBusyFrameSeconds);
+    engine::Input::FeedPointerMove(from + engine::Vec2{100.0f, 0.0f});
+    engine::Input::FeedPointerButton(0, false, from + engine::Vec2{100.0f, 0.0f});
+  });
+}
 BENCHMARK(BM_Match3FramePlayed)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+void BM_RunnerFramePlayed(benchmark::State& state) {
+  DrawScene(state, "Runner", kBusyFrameSeconds, kFramesPerRun, [](GameApp&, int frame) {
+    // A short hold, as a tap jumps.
+    if (frame % kFramesPerJump == 0) engine::Input::FeedKey(engine::Key::Space, true);
+    if (frame % kFramesPerJump == 9) engine::Input::FeedKey(engine::Key::Space, false);
+  });
+}
+BENCHMARK(BM_RunnerFramePlayed)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+void BM_StartMenuIdle(benchmark::State& state) {
+  DrawScene(state, "Start Menu", kIdleFrameSeconds, 1 << 30, [](GameApp&, int) {});
+}
+BENCHMARK(BM_StartMenuIdle)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 }  // namespace

@@ -39,6 +39,17 @@ class World;
 // rectangle then costs one copy and the items above the layer. An item of the layer that
 // changes drops it (it is made again once the bottom is steady again), and so does a new size.
 //
+// A scrolling picture. When the camera moves, every world item it does not carry moves on the
+// screen: the runner's ground (a band the view's width, from the platforms' tops down) changes
+// as a whole every frame, and its old and new places are one rectangle. The soil's inside looks
+// the same from frame to frame, but what changes is spread across the whole band (stones,
+// flowers, coins, the edges of platforms and gaps), and the sky and hills the camera carries
+// show through the gaps, so the band is drawn again rather than the last picture shifted: a
+// shift would still need everything in and under the gaps drawn again. It is made
+// cheap instead: the steady layer (sky, sun, hills) is kept in the target's own pixel format
+// and copied under it a row at a time, the soil goes down as opaque fills in narrow columns,
+// and the rest are 1:1 copies (the band about 0.2 ms a frame at 540 x 960).
+//
 // Filled shapes. In software, rounded panels, discs and turned rectangles are copied from
 // textures made once (ShapeCache): SDL fills triangles there at many times their area.
 //
