@@ -135,7 +135,10 @@ build_libsdl2() {
 }
 
 build_libsdl2-ttf() {
-  cmake_build "$(unpack libsdl2-ttf)" -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_VENDORED=OFF \
+  local dir
+  dir=$(unpack libsdl2-ttf)
+  patch -s -p1 -d "$dir" < "$root/scripts/web-deps/libsdl2-ttf-bitmap-metrics.patch"
+  cmake_build "$dir" -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_VENDORED=OFF \
     -DSDL2TTF_SAMPLES=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
     -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
     -Dharfbuzz_LIBRARY="$prefix/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$prefix/include/harfbuzz"
