@@ -195,9 +195,10 @@ async function firstFrame(context, throttle) {
   await cdp.send("Emulation.setCPUThrottlingRate", {rate: throttle});
   await page.goto(baseUrl);
   await started(page);
-  const ms = await page.evaluate(() => window.petgameFirstFrameMs);
+  // The whole wait, and the part of it main() took (the rest is loading the program).
+  const times = await page.evaluate(() => [window.petgameFirstFrameMs, window.petgameStartMs]);
   await page.close();
-  return ms;
+  return times;
 }
 
 async function play(browser, figures) {
@@ -334,10 +335,10 @@ async function play(browser, figures) {
     await probe.close();
     return free;
   });
-  figures.firstFrameWarmMs = await firstFrame(context, 4);
+  [figures.firstFrameWarmMs, figures.firstFrameWarmMainMs] = await firstFrame(context, 4);
   await context.close();
   const fresh = await browser.createBrowserContext();
-  figures.firstFrameColdMs = await firstFrame(fresh, 4);
+  [figures.firstFrameColdMs, figures.firstFrameColdMainMs] = await firstFrame(fresh, 4);
   await fresh.close();
 }
 
