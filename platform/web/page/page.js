@@ -30,12 +30,21 @@
 
   // The canvas: the game's portrait shape, as large as the screen allows, centred, in whole
   // CSS pixels (the game's window is that size, and draws at the device's pixel ratio, so
-  // text stays sharp).
+  // text stays sharp). Each side is also a whole number of the device's pixels: a canvas
+  // laid over a half pixel is resampled, and its last column darkens.
+  function wholeDevicePixels(cssPixels) {
+    const ratio = window.devicePixelRatio || 1;
+    for (let css = cssPixels; css > cssPixels - 64 && css > 0; css--) {
+      if (Math.abs(css * ratio - Math.round(css * ratio)) < 0.001) return css;
+    }
+    return cssPixels;
+  }
+
   function fitCanvas() {
     const width = window.innerWidth;
     const height = window.innerHeight;
-    const cssWidth = Math.floor(Math.min(width, (height * 9) / 16));
-    const cssHeight = Math.floor((cssWidth * 16) / 9);
+    const cssWidth = wholeDevicePixels(Math.floor(Math.min(width, (height * 9) / 16)));
+    const cssHeight = wholeDevicePixels(Math.floor((cssWidth * 16) / 9));
     canvas.style.width = cssWidth + "px";
     canvas.style.height = cssHeight + "px";
     canvas.style.left = Math.floor((width - cssWidth) / 2) + "px";
