@@ -26,7 +26,9 @@ class ClipCache {
   // Keeps the samples; a failure to write is ignored.
   void Store(std::string_view name, const std::vector<int16_t>& pcm) const;
   std::string PathOf(std::string_view name) const;
-  bool keeps() const { return !folder_.empty(); }
+  // Removes the kept effects that are not of these names and these recipes (an older build's),
+  // so the folder holds one set; a file that cannot be removed is left.
+  void ForgetAllBut(const std::vector<std::string>& names) const;
 
  private:
   std::string folder_;

@@ -58,12 +58,24 @@ void ClipLibrary::KeepIn(std::string folder) {
 }
 
 bool ClipLibrary::MakeOne() {
-  while (nextToMake_ < clips_.size() && clips_[nextToMake_]->made()) ++nextToMake_;
-  if (nextToMake_ == clips_.size()) return false;
-  clips_[nextToMake_++]->Make();
-  while (nextToMake_ < clips_.size() && clips_[nextToMake_]->made()) ++nextToMake_;
-  if (nextToMake_ == clips_.size()) GiveBackScratchMemory();
-  return true;
+  if (allMade_) return false;
+  const auto skipMade = [this] {
+    while (nextToMake_ < clips_.size() && clips_[nextToMake_]->made()) ++nextToMake_;
+  };
+  skipMade();
+  const bool making = nextToMake_ < clips_.size();
+  if (making) clips_[nextToMake_++]->Make();
+  skipMade();
+  if (nextToMake_ == clips_.size()) {
+    allMade_ = true;
+    GiveBackScratchMemory();
+    std::vector<std::string> effects;
+    for (const auto& clip : clips_) {
+      if (!clip->streamed()) effects.push_back(clip->name());
+    }
+    cache_->ForgetAllBut(effects);
+  }
+  return making;
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::Find(std::string_view name) const {

@@ -38,7 +38,8 @@ class ClipLibrary {
   // Keeps the effects in `folder` between runs (empty: nowhere, the default). Called before
   // any effect is made.
   void KeepIn(std::string folder);
-  // Makes the next effect still to be made; false once every one is made.
+  // Makes the next effect still to be made; false when there was none. Once every one is
+  // made, the scratch memory goes back to the system and an older build's kept effects go.
   bool MakeOne();
   // The clip of that name; an unknown name logs one error line and gives nullptr.
   std::shared_ptr<const AudioClip> Find(std::string_view name) const;
@@ -49,6 +50,7 @@ class ClipLibrary {
   std::shared_ptr<ClipCache> cache_ = std::make_shared<ClipCache>("", "");
   std::vector<std::shared_ptr<const AudioClip>> clips_;
   size_t nextToMake_ = 0;
+  bool allMade_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -81,6 +82,24 @@ TEST(ClipMakingTest, AKeptEffectIsReadBackAndADamagedOneMadeAgain) {
   }
   remade();
   EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// An older build's effects go once this one's are all made; other files stay.
+TEST(ClipMakingTest, OnlyThisBuildsEffectsAreKept) {
+  TempDir folder("clip-cache");
+  for (const char* name :
+       {"clip-0123456789abcdef.pcm", "clip-0123456789abcdef.f32", "emoji-1.argb"}) {
+    std::ofstream(folder / name) << "old";
+  }
+  ClipLibrary library;
+  library.KeepIn(folder.path());
+  while (library.MakeOne()) {
+  }
+  std::vector<std::string> names;
+  for (const auto& file : FilesIn(folder.path())) names.push_back(file.filename().string());
+  EXPECT_EQ(names.size(), kEffects + 1u);
+  EXPECT_NE(std::find(names.begin(), names.end(), "emoji-1.argb"), names.end());
+  for (const std::string& name : names) EXPECT_EQ(name.find("0123456789abcdef"), std::string::npos);
 }
 
 TEST(ClipMakingTest, TheFileNameFollowsTheNameAndTheRecipes) {
