@@ -16,11 +16,12 @@ namespace engine {
 // tracks "music_room" and "music_games". Main thread only.
 //
 // When the sounds are made. Nothing waits for a synthesis before the first frame: making the
-// library writes the effects' recipes and the music's scores only, and each effect's samples
-// are made later, one effect per MakeOne (the window loop calls it once a pass after the first
-// frame, on the desktop and the page alike, so the synthesis, about 20 ms in all and at most
-// 3 ms for one effect, is spread over the first passes). A sound played before its turn is
-// made at once as it is played and is heard on time; that one frame pays for its synthesis.
+// library writes the effects' recipes and the music's scores only (under 2 ms), and each
+// effect's samples are made later, one effect per MakeOne (the window loop calls it once a pass
+// after the first frame, on the desktop and the page alike, so the synthesis, some 20 ms in
+// all, of which the chime takes 7 and most effects under 2, is spread over the first passes).
+// A sound played before its turn is made at once as it is played and is heard on time; that
+// one frame pays for its synthesis.
 // With a cache folder (the desktop's user cache; the page has none that lasts) an effect is
 // read from the file an earlier run kept, and one that had to be synthesised is kept for the
 // next run. Rejected: making the clips on a thread (the page has none, and on the desktop the
