@@ -14,8 +14,9 @@ cmake_dir=build/web-cmake
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 install_missing() {
-  local packages=(emscripten cmake ninja-build pkg-config tcl python3-fonttools python3-pil
-    fonts-noto-color-emoji fonts-dejavu-core openssl)
+  # The libraries' recipes run native tools too: SQLite's own build, patch.
+  local packages=(emscripten build-essential patch cmake ninja-build pkg-config tcl
+    python3-fonttools python3-pil fonts-noto-color-emoji fonts-dejavu-core openssl)
   local missing=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2> /dev/null | grep -q "install ok installed" || missing+=("$p")
