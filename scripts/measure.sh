@@ -103,14 +103,24 @@ stop_game() {
 }
 
 # --- the bare window
+# Its start is timed five times, as the game's is, and the median taken: one start alone
+# varies by tens of milliseconds.
+for n in 1 2 3 4; do
+  "$work/bare" > "$work/bare$n.txt" &
+  pid=$!
+  pids+=("$pid")
+  for _ in $(seq 50); do grep -q '[0-9]' "$work/bare$n.txt" && break; sleep 0.1; done
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+done
 "$work/bare" > "$work/bare.txt" &
 pid=$!
 pids+=("$pid")
 win=$(window_of "$pid")
 focus "$win"
 sleep 2
-bare_start=$(grep -o '[0-9]*' "$work/bare.txt" | head -1)
-echo "bare window: first frame presented after $bare_start ms"
+bare_start=$(for f in "$work"/bare*.txt; do grep -o '[0-9]*' "$f" | head -1; done | sort -n | sed -n 3p)
+echo "bare window: first frame presented after $bare_start ms (median of 5 starts)"
 sample "bare window, idle"
 bare_idle=$(awk '/^bare window, idle/ {print $NF}' "$work/figures")
 sample "bare window, a sprite drawn a second" act_click
