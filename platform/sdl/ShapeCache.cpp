@@ -58,6 +58,14 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer, size_t budgetBytes)
 
 ShapeCache::~ShapeCache() { Clear(); }
 
+void ShapeCache::BeginFrame() {
+  ++frame_;
+  // Least recently used last: the idle ones are at the back.
+  while (!entries_.empty() && entries_.back().lastUsedFrame + kIdleFramesKept < frame_) {
+    DropLast();
+  }
+}
+
 void ShapeCache::Clear() {
   for (Entry& e : entries_) {
     if (e.texture) SDL_DestroyTexture(e.texture);
@@ -67,7 +75,7 @@ void ShapeCache::Clear() {
   bytesUsed_ = 0;
 }
 
-bool ShapeCache::Draw(const DrawItem& item, float pixelScale) {
+bool ShapeCache::Draw(const DrawItem& item, float pixelScale, bool whole) {
   const float left = item.rect.x * pixelScale, top = item.rect.y * pixelScale;
   Key key;
   key.shape = static_cast<uint8_t>(item.shape);
@@ -85,23 +93,41 @@ bool ShapeCache::Draw(const DrawItem& item, float pixelScale) {
     key.placeX = static_cast<int32_t>(std::floor(left));
     key.placeY = static_cast<int32_t>(std::floor(top));
   }
-  const Entry* entry = nullptr;
-  if (auto found = index_.find(key); found != index_.end()) {
-    entries_.splice(entries_.begin(), entries_, found->second);
-    entry = &*found->second;
+  auto found = index_.find(key);
+  if (found == index_.end()) {
+    entries_.emplace_front();
+    entries_.front().key = key;
+    found = index_.emplace(key, entries_.begin()).first;
   } else {
-    entry = &Make(key, item, pixelScale);
+    entries_.splice(entries_.begin(), entries_, found->second);
   }
-  if (!entry->texture) return false;
-  const int x = static_cast<int>(std::floor(left)) + entry->offsetX;
-  const int y = static_cast<int>(std::floor(top)) + entry->offsetY;
+  // The front entry stays through evictions.
+  Entry& entry = entries_.front();
+  // Frames count, not draws: a row of equal bars is one shape drawn in one frame.
+  const bool newFrame = entry.lastUsedFrame != frame_ || entry.draws == 0;
+  entry.lastUsedFrame = frame_;
+  if (!entry.texture) {
+    if (newFrame && !whole) ++entry.draws;
+    if (entry.settled || entry.draws < kDrawsBeforeTexture) {
+      EvictPastBudget();
+      return false;
+    }
+    Fill(entry, item, pixelScale);
+    EvictPastBudget();
+    if (!entry.texture) return false;
+  }
+  const int x = static_cast<int>(std::floor(left)) + entry.offsetX;
+  const int y = static_cast<int>(std::floor(top)) + entry.offsetY;
   const SDL_FRect dst{CanvasAt(x, pixelScale), CanvasAt(y, pixelScale),
-                      (entry->width + 0.5f) / pixelScale, (entry->height + 0.5f) / pixelScale};
-  SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
+                      (entry.width + 0.5f) / pixelScale, (entry.height + 0.5f) / pixelScale};
+  SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
   return true;
 }
 
-const ShapeCache::Entry& ShapeCache::Make(const Key& key, const DrawItem& item, float pixelScale) {
+void ShapeCache::Fill(Entry& entry, const DrawItem& item, float pixelScale) {
+  const Key& key = entry.key;
+  // Made or not, this shape is settled: a failure is not tried again each frame.
+  entry.settled = true;
   mesh_.Build(item, pixelScale, {item.color.r, item.color.g, item.color.b, item.color.a});
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   for (SDL_Vertex& v : mesh_.vertices) {
@@ -120,32 +146,42 @@ const ShapeCache::Entry& ShapeCache::Make(const Key& key, const DrawItem& item, 
     endX = std::min(endX, static_cast<int>(std::ceil(kCanvasWidth * pixelScale)));
     endY = std::min(endY, static_cast<int>(std::ceil(kCanvasHeight * pixelScale)));
   }
-  Entry entry;
-  entry.key = key;
   entry.width = std::max(1, endX - originX);
   entry.height = std::max(1, endY - originY);
   entry.offsetX = originX - static_cast<int>(std::floor(item.rect.x * pixelScale));
   entry.offsetY = originY - static_cast<int>(std::floor(item.rect.y * pixelScale));
   entry.bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
   if (entry.bytes <= budgetBytes_ / 4) {
-    // Filled on a picture of its own, so that the frame being drawn keeps its target and clip.
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, entry.width, entry.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* filler = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (filler) {
-      for (SDL_Vertex& v : mesh_.vertices) {
-        v.position.x = OnTexture(v.position.x, originX);
-        v.position.y = OnTexture(v.position.y, originY);
+    // Filled in place through a renderer of its own, so that the frame being drawn keeps its
+    // target and clip, and no second copy of the pixels is made.
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, entry.width, entry.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (entry.texture && SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) == 0) {
+      std::memset(pixels, 0, static_cast<size_t>(pitch) * static_cast<size_t>(entry.height));
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+          pixels, entry.width, entry.height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Renderer* filler = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+      if (filler) {
+        for (SDL_Vertex& v : mesh_.vertices) {
+          v.position.x = OnTexture(v.position.x, originX);
+          v.position.y = OnTexture(v.position.y, originY);
+        }
+        SDL_SetRenderDrawBlendMode(filler, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(filler, nullptr, mesh_.vertices.data(),
+                           static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
+                           static_cast<int>(mesh_.indices.size()));
+        SDL_RenderPresent(filler);
+        SDL_DestroyRenderer(filler);
       }
-      SDL_SetRenderDrawBlendMode(filler, SDL_BLENDMODE_NONE);
-      SDL_RenderGeometry(filler, nullptr, mesh_.vertices.data(),
-                         static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
-                         static_cast<int>(mesh_.indices.size()));
-      SDL_RenderPresent(filler);
-      SDL_DestroyRenderer(filler);
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      if (surface) SDL_FreeSurface(surface);
+      SDL_UnlockTexture(entry.texture);
+      if (!filler) SDL_DestroyTexture(entry.texture), entry.texture = nullptr;
+    } else if (entry.texture) {
+      SDL_DestroyTexture(entry.texture);
+      entry.texture = nullptr;
     }
-    if (surface) SDL_FreeSurface(surface);
   }
   if (entry.texture) {
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -154,21 +190,21 @@ const ShapeCache::Entry& ShapeCache::Make(const Key& key, const DrawItem& item, 
   } else {
     entry.bytes = 0;
   }
-  entries_.push_front(entry);
-  index_[key] = entries_.begin();
-  EvictPastBudget();
-  return entries_.front();
 }
 
 void ShapeCache::EvictPastBudget() {
   // The newest entry stays: it is about to be drawn.
   while ((bytesUsed_ > budgetBytes_ || entries_.size() > kMaxEntries) && entries_.size() > 1) {
-    Entry& last = entries_.back();
-    if (last.texture) SDL_DestroyTexture(last.texture);
-    bytesUsed_ -= last.bytes;
-    index_.erase(last.key);
-    entries_.pop_back();
+    DropLast();
   }
+}
+
+void ShapeCache::DropLast() {
+  Entry& last = entries_.back();
+  if (last.texture) SDL_DestroyTexture(last.texture);
+  bytesUsed_ -= last.bytes;
+  index_.erase(last.key);
+  entries_.pop_back();
 }
 
 }  // namespace engine

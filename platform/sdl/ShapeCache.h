@@ -29,14 +29,25 @@ namespace engine {
 // Keyed by what sets the pixels: the kind of shape, its size, turn and colour, the output's
 // scale and where the shape falls within an output pixel; not by its whole-pixel place, so a
 // board's equal tiles share one texture (a shape reaching past the canvas's edge keeps only its
-// part on the canvas, and is keyed by its place too). Textures are kept least recently used
-// first out past a budget of texture bytes; a shape larger than a quarter of the budget is left
-// to be drawn directly. Tied to one renderer, which outlives it; main thread only.
+// part on the canvas, and is keyed by its place too).
+//
+// Memory goes to the shapes a scene draws again and again (a panel behind a fading title, hills
+// behind a breathing pet, a board's tiles), not to every shape of a first frame: a shape gets
+// its texture in the third partial redraw that draws it, loses it once idle for a while, and
+// textures are kept least recently used first out past a budget of texture bytes; a shape
+// larger than a quarter of the budget is left to be drawn directly. Tied to one renderer, which
+// outlives it; main thread only.
 class ShapeCache {
  public:
   static constexpr size_t kDefaultBudgetBytes = size_t{4} << 20;
   // Shapes remembered at most, those drawn directly included.
   static constexpr size_t kMaxEntries = 512;
+  // The frame drawing a shape in which its texture is made: the third partial redraw it is
+  // drawn in (an idle shape's count is forgotten).
+  static constexpr int kDrawsBeforeTexture = 3;
+  // A texture not drawn in this many frames (drawn or not) is freed: a shape under the steady
+  // layer or away from what changes is not drawn again, and needs no memory kept for it.
+  static constexpr uint64_t kIdleFramesKept = 30;
 
   explicit ShapeCache(SDL_Renderer* renderer, size_t budgetBytes = kDefaultBudgetBytes);
   ~ShapeCache();
@@ -44,9 +55,13 @@ class ShapeCache {
   ShapeCache& operator=(const ShapeCache&) = delete;
 
   // Copies the shape item from its texture at `pixelScale` output pixels per canvas pixel,
-  // making the texture when it is new. False when the shape is too large for the cache or its
-  // texture cannot be made: the caller draws it directly.
-  bool Draw(const DrawItem& item, float pixelScale);
+  // making the texture once the shape has been asked for often enough. False when it has no
+  // texture (not yet, too large for the cache, or SDL failed): the caller draws it directly.
+  // A draw in a whole redraw (`whole`) does not count towards a texture: a scene's first
+  // frames are drawn whole, and every shape would get one.
+  bool Draw(const DrawItem& item, float pixelScale, bool whole = false);
+  // Once per frame, before its shapes are drawn: frees the textures that stayed idle.
+  void BeginFrame();
   // Frees every texture (a lost renderer); they are made again when next drawn.
   void Clear();
 
@@ -81,10 +96,17 @@ class ShapeCache {
     int width = 0;
     int height = 0;
     size_t bytes = 0;
+    uint64_t lastUsedFrame = 0;
+    // Frames it was drawn in while it had no texture; settled: none is to be made (too large,
+    // SDL failed).
+    int draws = 0;
+    bool settled = false;
   };
 
-  const Entry& Make(const Key& key, const DrawItem& item, float pixelScale);
+  // Makes the entry's texture, unless the shape is too large or SDL fails.
+  void Fill(Entry& entry, const DrawItem& item, float pixelScale);
   void EvictPastBudget();
+  void DropLast();
 
   SDL_Renderer* renderer_;
   size_t budgetBytes_;
@@ -93,6 +115,7 @@ class ShapeCache {
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
   size_t bytesUsed_ = 0;
   int texturesCreated_ = 0;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace engine

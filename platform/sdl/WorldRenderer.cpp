@@ -85,6 +85,7 @@ void WorldRenderer::ReleaseTextures() {
 
 void WorldRenderer::Collect(const World& /*world*/) {
   glyphs_.BeginFrame();
+  if (shapes_) shapes_->BeginFrame();
   outputWidth_ = static_cast<int>(kCanvasWidth);
   outputHeight_ = static_cast<int>(kCanvasHeight);
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
@@ -103,6 +104,7 @@ void WorldRenderer::Render(bool whole) {
     DropLayer();
   }
   whole = whole || !software_;
+  drawingWhole_ = whole;
   drawnWidth_ = outputWidth_;
   drawnHeight_ = outputHeight_;
   presentRects_.clear();
@@ -216,6 +218,7 @@ void WorldRenderer::BuildLayer(size_t count) {
   scratch_->clips.assign(1, whole);
   SDL_RenderSetClipRect(renderer_, &whole);
   const std::vector<engine::DrawItem>& items = list_.items();
+  drawingWhole_ = true;
   for (size_t i = 0; i < count; ++i) DrawOne(items[i]);
   SDL_SetRenderTarget(renderer_, nullptr);
   layerStamps_.assign(lastStamps_.begin(), lastStamps_.begin() + static_cast<long>(count));
@@ -274,7 +277,7 @@ void WorldRenderer::DrawOne(const engine::DrawItem& it) {
         }
         break;
       }
-      if (!shapes_ || !shapes_->Draw(it, glyphs_.pixelScale())) DrawShape(it);
+      if (!shapes_ || !shapes_->Draw(it, glyphs_.pixelScale(), drawingWhole_)) DrawShape(it);
       break;
     case DrawKind::Clip:
     case DrawKind::EndClip: break;

@@ -101,6 +101,8 @@ class WorldRenderer {
   GlyphCache& glyphs_;
   // Software only: filled shapes copied from textures (ShapeCache).
   std::unique_ptr<ShapeCache> shapes_;
+  // Whether the items being drawn cover the whole target (a whole redraw, the steady layer).
+  bool drawingWhole_ = true;
   SceneDrawer drawer_;
   DrawList list_;
   bool software_ = false;

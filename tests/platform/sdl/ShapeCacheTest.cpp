@@ -90,6 +90,13 @@ TEST(ShapeCacheTest, ACopiedShapeMatchesTheShapeFilledDirectly) {
       SDL_RenderGeometry(direct.renderer, nullptr, mesh.vertices.data(),
                          static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
                          static_cast<int>(mesh.indices.size()));
+      // Until its texture is made, in the third frame drawing it, the caller draws the shape.
+      for (int frame = 1; frame < ShapeCache::kDrawsBeforeTexture; ++frame) {
+        cache.BeginFrame();
+        EXPECT_FALSE(cache.Draw(item, copied.scale()));
+        EXPECT_FALSE(cache.Draw(item, copied.scale())) << "drawn twice, still one frame";
+      }
+      cache.BeginFrame();
       ASSERT_TRUE(cache.Draw(item, copied.scale()));
     }
     SDL_RenderPresent(direct.renderer);
@@ -99,30 +106,56 @@ TEST(ShapeCacheTest, ACopiedShapeMatchesTheShapeFilledDirectly) {
   }
 }
 
-// Equal shapes at equal places within a pixel share a texture; a shape too large for the
-// budget is left to the caller, and the budget holds.
-TEST(ShapeCacheTest, EqualTilesShareATextureAndLargeShapesAreLeftOut) {
+// A shape drawn only in whole redraws gets no texture; equal shapes at equal places within a
+// pixel share one; a shape too large for the budget is left to the caller, the budget holds,
+// and idle textures are freed.
+TEST(ShapeCacheTest, EqualTilesShareATextureLargeShapesAreLeftOutIdleOnesFreed) {
   Target target(540, 960);
   ShapeCache cache(target.renderer, size_t{1} << 20);
-  for (int row = 0; row < 8; ++row) {
-    for (int column = 0; column < 8; ++column) {
-      const Rgba8 colour{255, 247, 230, 255};
-      EXPECT_TRUE(cache.Draw(
-          Shape(SpriteShape::RoundedRect,
-                {143.0f + 100.0f * column, 563.0f + 100.0f * row, 94.0f, 94.0f}, 0.0f, colour),
-          target.scale()));
+  const DrawItem panel =
+      Shape(SpriteShape::RoundedRect, {60.0f, 130.0f, 960.0f, 200.0f}, 0.0f, {1, 2, 3, 255});
+  for (int frame = 0; frame < 2 * ShapeCache::kDrawsBeforeTexture; ++frame) {
+    cache.BeginFrame();
+    EXPECT_FALSE(cache.Draw(panel, target.scale(), true)) << "whole redraws do not count";
+  }
+  EXPECT_EQ(cache.texturesCreated(), 0);
+
+  // The board drawn in three frames: copied from one texture in the third.
+  int copied = 0;
+  for (int frame = 0; frame < ShapeCache::kDrawsBeforeTexture; ++frame) {
+    cache.BeginFrame();
+    copied = 0;
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 8; ++column) {
+        copied += cache.Draw(Shape(SpriteShape::RoundedRect,
+                                   {143.0f + 100.0f * column, 563.0f + 100.0f * row, 94.0f, 94.0f},
+                                   0.0f, {255, 247, 230, 255}),
+                             target.scale());
+      }
     }
   }
+  EXPECT_EQ(copied, 64);
   EXPECT_EQ(cache.texturesCreated(), 1);
-  EXPECT_FALSE(cache.Draw(
-      Shape(SpriteShape::Circle, {0.0f, 1000.0f, 1000.0f, 1000.0f}, 0.0f, {1, 2, 3, 255}),
-      target.scale()));
+  for (int draw = 0; draw < ShapeCache::kDrawsBeforeTexture; ++draw) {
+    cache.BeginFrame();
+    EXPECT_FALSE(cache.Draw(
+        Shape(SpriteShape::Circle, {0.0f, 1000.0f, 1000.0f, 1000.0f}, 0.0f, {1, 2, 3, 255}),
+        target.scale()));
+  }
   for (int size = 100; size < 400; size += 4) {
-    cache.Draw(Shape(SpriteShape::Circle, {10.0f, 10.0f, static_cast<float>(size), 300.0f}, 0.0f,
-                     {1, 2, 3, 255}),
-               target.scale());
+    for (int draw = 0; draw < ShapeCache::kDrawsBeforeTexture; ++draw) {
+      cache.BeginFrame();
+      cache.Draw(Shape(SpriteShape::Circle, {10.0f, 10.0f, static_cast<float>(size), 300.0f}, 0.0f,
+                       {1, 2, 3, 255}),
+                 target.scale());
+    }
   }
   EXPECT_LE(cache.bytesUsed(), size_t{1} << 20);
+  EXPECT_GT(cache.bytesUsed(), 0u);
+
+  // Frames that draw none of them free them all.
+  for (uint64_t frame = 0; frame <= ShapeCache::kIdleFramesKept; ++frame) cache.BeginFrame();
+  EXPECT_EQ(cache.bytesUsed(), 0u);
 }
 
 }  // namespace
