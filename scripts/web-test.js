@@ -195,8 +195,17 @@ async function firstFrame(context, throttle) {
   await cdp.send("Emulation.setCPUThrottlingRate", {rate: throttle});
   await page.goto(baseUrl);
   await started(page);
-  // The whole wait, and the part of it main() took (the rest is loading the program).
-  const times = await page.evaluate(() => [window.petgameFirstFrameMs, window.petgameStartMs]);
+  // The whole wait, the part of it main() took, and when the page held its tab and when the
+  // program was ready to run (the steps of loading it, from the page's start).
+  const times = await page.evaluate(() => {
+    const mark = (name) => performance.getEntriesByName(name, "mark")[0]?.startTime;
+    return {
+      "": window.petgameFirstFrameMs,
+      Main: window.petgameStartMs,
+      TabHeld: mark("petgame-tab-held"),
+      RuntimeReady: mark("petgame-runtime-ready"),
+    };
+  });
   await page.close();
   return times;
 }
@@ -335,10 +344,10 @@ async function play(browser, figures) {
     await probe.close();
     return free;
   });
-  [figures.firstFrameWarmMs, figures.firstFrameWarmMainMs] = await firstFrame(context, 4);
+  for (const [step, ms] of Object.entries(await firstFrame(context, 4))) figures[`firstFrameWarm${step}Ms`] = ms;
   await context.close();
   const fresh = await browser.createBrowserContext();
-  [figures.firstFrameColdMs, figures.firstFrameColdMainMs] = await firstFrame(fresh, 4);
+  for (const [step, ms] of Object.entries(await firstFrame(fresh, 4))) figures[`firstFrameCold${step}Ms`] = ms;
   await fresh.close();
 }
 
