@@ -36,11 +36,18 @@ void PetUIController::UpdateImages(float food, float happiness, int bathroom, fl
 void PetUIController::UpdateWeigth(float weigth, int age, const std::string& /*health*/,
                                    const std::string& name) {
   const float shown = weigth + static_cast<float>(std::min(age, kAgeWeightCapDays));
+  // The weight and age rarely change: their lines are formatted only when they do.
   char line[48];
-  std::snprintf(line, sizeof line, "Weight: %.2fKg", shown);
-  Show(weigthText, line);
-  std::snprintf(line, sizeof line, "Age: %dd(s)", age);
-  Show(ageText, line);
+  if (weigthText.get() && shownWeigth_ != shown) {
+    std::snprintf(line, sizeof line, "Weight: %.2fKg", shown);
+    Show(weigthText, line);
+    shownWeigth_ = shown;
+  }
+  if (ageText.get() && shownAge_ != age) {
+    std::snprintf(line, sizeof line, "Age: %dd(s)", age);
+    Show(ageText, line);
+    shownAge_ = age;
+  }
   Show(healthText, "Health: ");
   // A name from a damaged or edited store can be any length: the line shows what the name
   // field could have taken.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -7,8 +8,8 @@
 #include "platform/view/Image.h"
 #include "platform/view/Text.h"
 
-// The status panel: four need bars and four text lines. It keeps nothing of its own; the pet
-// pushes its state here every frame. Any link may be left empty by the scene.
+// The status panel: four need bars and four text lines. It keeps only what its lines show; the
+// pet pushes its state here every frame. Any link may be left empty by the scene.
 class PetUIController : public engine::Behaviour<PetUIController> {
  public:
   static inline engine::Handle<PetUIController> instance;
@@ -33,4 +34,9 @@ class PetUIController : public engine::Behaviour<PetUIController> {
   void UpdateWeigth(float weigth, int age, const std::string& health, const std::string& name);
 
   void Awake() override;
+
+ private:
+  // What the weight and age lines show now.
+  std::optional<float> shownWeigth_;
+  std::optional<int> shownAge_;
 };

@@ -193,7 +193,9 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   Collider::Link& link = c.link_.value;
   if (link.physics && link.physics != this) link.physics->DropFixture(c);
 
-  Rigidbody2D* host = c.attachedRigidbody();
+  // Only a live rigid body can have a body in this world: without any, the search of the
+  // collider's parents (every collider, every frame) is spared.
+  Rigidbody2D* host = LiveBodies().empty() ? nullptr : c.attachedRigidbody();
   // A rigid body enabled later in this same activation pass has no body yet.
   if (host && host->link_.value.physics != this) host = nullptr;
   SceneObject& hostObject = host ? host->gameObject() : c.gameObject();

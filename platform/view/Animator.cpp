@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/view/LiveList.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,19 @@ Pose Evaluate(const Motion& m, float t, bool once) {
       break;
   }
   return p;
+}
+
+// Every sprite asks for its pose each frame, while only a few objects carry an animator: the
+// live ones tell at a glance which of a sprite's parents need their components searched.
+LiveList<Animator>& LiveAnimators() {
+  static LiveList<Animator> list;
+  return list;
+}
+
+bool CarriesLiveAnimator(const SceneObject& object) {
+  const auto& live = LiveAnimators().items();
+  return std::any_of(live.begin(), live.end(),
+                     [&](const Animator* a) { return &a->gameObject() == &object; });
 }
 
 }  // namespace
@@ -96,7 +110,9 @@ void Animator::AddMotion(Motion motion) {
 
 Pose Animator::PoseOf(const SceneObject& object) {
   Pose pose;
+  if (LiveAnimators().items().empty()) return pose;
   for (const SceneObject* o = &object; o; o = o->transform().parent()) {
+    if (!CarriesLiveAnimator(*o)) continue;
     for (const auto& c : o->components()) {
       if (const auto* a = dynamic_cast<const Animator*>(c.get()); a && a->isActiveAndEnabled()) {
         pose = a->pose_.Then(pose);
@@ -105,6 +121,10 @@ Pose Animator::PoseOf(const SceneObject& object) {
   }
   return pose;
 }
+
+void Animator::OnEnable() { LiveAnimators().Add(this); }
+void Animator::OnDisable() { LiveAnimators().Remove(this); }
+Animator::~Animator() { LiveAnimators().Remove(this); }
 
 void Animator::LateUpdate() {
   const double step = static_cast<double>(Time::delta()) * std::max(0.0f, speed);

@@ -75,6 +75,9 @@ class Animator : public Behaviour<Animator> {
   static Pose PoseOf(const SceneObject& object);
 
   void LateUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  ~Animator() override;
 
  private:
   struct Parameter {

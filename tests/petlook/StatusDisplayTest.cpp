@@ -89,6 +89,21 @@ TEST_F(StatusDisplay, TextLinesShowWeightGrownByAgeUpToAFortnight) {
   EXPECT_EQ(TextOf("nameText"), "Name: Rex");
 }
 
+// The weight and age lines are written only when what they show changes: a label linked after
+// a push still gets its line at the next one.
+TEST_F(StatusDisplay, ALabelLinkedLateShowsTheWeightAtTheNextPush) {
+  Build(false);
+  const auto label = Panel().weigthText;
+  Panel().weigthText.reset();
+  Panel().UpdateWeigth(2.0f, 1, "Boa", "Rex");
+  Panel().weigthText = label;
+  Panel().UpdateWeigth(2.0f, 1, "Boa", "Rex");
+  EXPECT_EQ(TextOf("weigthText"), "Weight: 3.00Kg");
+  Panel().UpdateWeigth(2.0f, 2, "Boa", "Rex");
+  EXPECT_EQ(TextOf("weigthText"), "Weight: 4.00Kg");
+  EXPECT_EQ(TextOf("ageText"), "Age: 2d(s)");
+}
+
 // A store can hold a name longer than the name field takes (an old save, an edited file): the
 // panel shows as many letters as the field would have taken, and the pet keeps its name.
 TEST_F(StatusDisplay, ANameIsShownCutToTheNameFieldsLimit) {

@@ -70,5 +70,32 @@ TEST_F(AnimatorTest, PoseMovesThePicturesOfTheObjectAndChildrenNotTheTransform) 
   EXPECT_EQ(body->placement().size, (Vec2{2, 2}.Scaled(pose.scale)));
 }
 
+TEST_F(AnimatorTest, OnlyAShownEnabledAnimatorOnTheObjectOrAParentPosesIt) {
+  SceneObject& hat = world->CreateObject("Hat", pet);
+  SceneObject& bowl = world->CreateObject("Bowl");
+  Frames(15);
+  const Pose pose = animator->pose();
+  ASSERT_GT(pose.offset.y, 0.05f);
+  EXPECT_EQ(Animator::PoseOf(hat).offset, pose.offset);
+  EXPECT_EQ(Animator::PoseOf(bowl).offset, Vec2{}) << "another object's animator";
+
+  animator->SetEnabled(false);
+  EXPECT_EQ(Animator::PoseOf(hat).offset, Vec2{});
+  animator->SetEnabled(true);
+  EXPECT_EQ(Animator::PoseOf(hat).offset, pose.offset);
+  pet->SetActive(false);
+  EXPECT_EQ(Animator::PoseOf(*pet).offset, Vec2{});
+  pet->SetActive(true);
+  EXPECT_EQ(Animator::PoseOf(*pet).offset, pose.offset);
+
+  // A copy poses itself alone, and stops posing when it goes.
+  SceneObject& copy = world->Instantiate(*pet, nullptr, false);
+  EXPECT_EQ(Animator::PoseOf(copy).offset, pose.offset);
+  world->Destroy(copy);
+  Frame();
+  EXPECT_EQ(Animator::PoseOf(bowl).offset, Vec2{});
+  EXPECT_NE(Animator::PoseOf(*pet).offset, Vec2{});
+}
+
 }  // namespace
 }  // namespace engine
