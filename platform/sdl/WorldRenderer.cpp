@@ -104,11 +104,12 @@ void WorldRenderer::Render(bool whole) {
     DropLayer();
   }
   whole = whole || !software_;
-  drawingWhole_ = whole;
   drawnWidth_ = outputWidth_;
   drawnHeight_ = outputHeight_;
   presentRects_.clear();
   KeepLayer();
+  // After the layer, which may be built in this frame and is drawn whole.
+  drawingWhole_ = whole;
   static const std::vector<Rect> kCanvas{{0.0f, 0.0f, kCanvasWidth, kCanvasHeight}};
   const std::vector<Rect>& areas = whole ? kCanvas : list_.changedRects();
   // The background covers the canvas; clearing the whole target as well costs a second full
