@@ -47,15 +47,8 @@ void PauseMenu::Freeze(bool frozen) {
   if (frozen == frozen_) return;
   frozen_ = frozen;
   engine::SetGamePaused(frozen);
-  using engine::AudioBus;
-  using engine::Mixer;
-  if (frozen) {
-    musicGain_ = Mixer::BusGain(AudioBus::Music);
-    effectsGain_ = Mixer::BusGain(AudioBus::Effects);
-  }
   // The sources, which run while paused, follow at the end of this frame.
-  Mixer::SetBusGain(AudioBus::Music, frozen ? 0.0f : musicGain_);
-  Mixer::SetBusGain(AudioBus::Effects, frozen ? 0.0f : effectsGain_);
+  engine::Mixer::SetQuieted(frozen);
 }
 
 void PauseMenu::Quit() {

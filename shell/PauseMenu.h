@@ -39,7 +39,4 @@ class PauseMenu : public engine::Behaviour<PauseMenu> {
   void Freeze(bool frozen);
 
   bool frozen_ = false;
-  // The volumes the pause quieted, given back as it ends.
-  float musicGain_ = 1.0f;
-  float effectsGain_ = 1.0f;
 };

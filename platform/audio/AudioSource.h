@@ -67,7 +67,7 @@ class AudioSource : public Behaviour<AudioSource> {
   };
 
   VoiceSettings Settings() const {
-    return {pitch, volume * Mixer::BusGain(bus), loop, crossfadeSeconds};
+    return {pitch, volume * Mixer::HeardGain(bus), loop, crossfadeSeconds};
   }
 
   OwnVoice voice_;

@@ -18,6 +18,11 @@ float& Gain(AudioBus bus) {
   return gains[bus == AudioBus::Music ? 1 : 0];
 }
 
+bool& Quieted() {
+  static bool quieted = false;
+  return quieted;
+}
+
 }  // namespace
 
 VoiceSettings VoiceSettings::Clamped() const {
@@ -42,6 +47,10 @@ void Mixer::SetBusGain(AudioBus bus, float gain) {
 }
 
 float Mixer::BusGain(AudioBus bus) { return Gain(bus); }
+
+void Mixer::SetQuieted(bool quieted) { Quieted() = quieted; }
+
+float Mixer::HeardGain(AudioBus bus) { return Quieted() ? 0.0f : Gain(bus); }
 
 VoiceId Mixer::NewVoiceId() {
   static VoiceId next = 0;

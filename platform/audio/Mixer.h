@@ -59,6 +59,11 @@ class Mixer {
   // own volume by; sources playing now follow a change at their next LateUpdate.
   static void SetBusGain(AudioBus bus, float gain);
   static float BusGain(AudioBus bus);
+  // A paused game is heard at 0 on every bus while the player's gains stay as they are, so a
+  // volume changed meanwhile is the one heard once the pause ends.
+  static void SetQuieted(bool quieted);
+  // What a source on `bus` is heard at: the bus's gain, or 0 while quieted.
+  static float HeardGain(AudioBus bus);
 
   // Starts `clip` from its beginning on `voice`, replacing whatever that voice played (which
   // fades out as at Stop).
