@@ -47,6 +47,9 @@ EM_JS(void, CloseTextBox, (), {
   if (Module.petgameTextBox) Module.petgameTextBox.close();
 });
 
+// A step of the start, on the page's timeline, for the page's measurements.
+EM_JS(void, MarkStep, (const char* name), { performance.mark(UTF8ToString(name)); });
+
 EM_JS(void, PageStarted, (), {
   if (Module.petgameStarted) Module.petgameStarted();
 });
@@ -107,6 +110,7 @@ struct PageGame {
 
   void StartApp() {
     app = std::make_unique<GameApp>(options, scenes);
+    MarkStep("petgame-store-open");
     loop.Start(*app);
     copies.Reset(*app);
   }
@@ -227,8 +231,10 @@ EMSCRIPTEN_KEEPALIVE const char* petgame_pass_times() {
 }  // extern "C"
 
 int RunPage(AppOptions options, engine::SceneList scenes) {
+  MarkStep("petgame-main");
   page = new PageGame(std::move(options), std::move(scenes));
   if (!page->loop.Open()) return 2;
+  MarkStep("petgame-display-open");
   page->StartApp();
   PageStarted();
   emscripten_set_main_loop_arg(Pass, nullptr, 0, false);

@@ -7,7 +7,8 @@
 //   node web-test.js URL NATIVE_DIR SHOTS_DIR FIGURES_FILE
 //
 // NATIVE_DIR holds NAME.out and NAME.status of each script run natively. Prints one line per
-// check ("ok - ..." or "FAIL - ..."); exits 1 when any check failed.
+// check ("ok - ..." or "FAIL - ..."); exits 1 when any check failed. With PETGAME_FIRST_FRAMES=N
+// it only loads the page N times warm and N times cold and prints each step's median.
 "use strict";
 
 const fs = require("fs");
@@ -196,18 +197,107 @@ async function firstFrame(context, throttle) {
   await page.goto(baseUrl);
   await started(page);
   // The whole wait, the part of it main() took, and when the page held its tab and when the
-  // program was ready to run (the steps of loading it, from the page's start).
+  // program was ready to run (the steps of loading it, from the page's start); `marks` has
+  // every step the page and the program mark, for a closer look.
   const times = await page.evaluate(() => {
     const mark = (name) => performance.getEntriesByName(name, "mark")[0]?.startTime;
+    const marks = {};
+    for (const m of performance.getEntriesByType("mark")) {
+      if (m.name.startsWith("petgame-") && !(m.name in marks)) marks[m.name] = m.startTime;
+    }
     return {
-      "": window.petgameFirstFrameMs,
-      Main: window.petgameStartMs,
-      TabHeld: mark("petgame-tab-held"),
-      RuntimeReady: mark("petgame-runtime-ready"),
+      figures: {
+        "": window.petgameFirstFrameMs,
+        Main: window.petgameStartMs,
+        TabHeld: mark("petgame-tab-held"),
+        RuntimeReady: mark("petgame-runtime-ready"),
+      },
+      marks: {...marks, "first frame": window.petgameFirstFrameMs},
     };
   });
   await page.close();
   return times;
+}
+
+function median(values) {
+  const sorted = values.filter((v) => v !== undefined).sort((a, b) => a - b);
+  if (!sorted.length) return NaN;
+  const mid = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+}
+
+// Each step's median over the loads, in the order the steps come, with every load's figure.
+function printFirstFrames(kind, loads) {
+  const steps = [...new Set(loads.flatMap((load) => Object.keys(load.marks)))];
+  const rows = steps.map((step) => {
+    const values = loads.map((load) => load.marks[step]);
+    return {step, median: median(values), values};
+  }).sort((a, b) => a.median - b.median);
+  console.log(`${kind} (${loads.length} loads, ms from the page's start, 4x CPU slowdown):`);
+  for (const {step, median: m, values} of rows) {
+    const each = values.map((v) => (v === undefined ? "-" : Math.round(v))).join(" ");
+    console.log(`  ${step.replace(/^petgame-/, "").padEnd(22)} ${String(Math.round(m)).padStart(6)}   (${each})`);
+  }
+  const mains = loads.map((load) => load.figures.Main);
+  console.log(`  ${"main() to first frame".padEnd(22)} ${String(Math.round(median(mains))).padStart(6)}   ` +
+    `(${mains.map(Math.round).join(" ")})`);
+}
+
+// Only the first frame, warm and cold, over `loads` loads each: warm in a profile that has
+// adopted a pet and loaded the page before (its caches filled), cold in a fresh one each time.
+async function firstFrames(browser, loads, figures) {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  const cdp = await page.createCDPSession();
+  await page.goto(baseUrl);
+  await started(page);
+  await tapObject(page, "petNameInput");
+  await cdp.send("Input.insertText", {text: "Rex"});
+  await page.keyboard.press("Enter");
+  await adoptCat(page);
+  await until("the service worker", () => page.evaluate(() => navigator.serviceWorker.controller !== null));
+  await page.reload();
+  await started(page);
+  await page.close();
+  const warm = [];
+  for (let i = 0; i < loads; i++) {
+    await untilTabFree(context);
+    warm.push(await firstFrame(context, 4));
+  }
+  await context.close();
+  const cold = [];
+  for (let i = 0; i < loads; i++) {
+    const fresh = await browser.createBrowserContext();
+    cold.push(await firstFrame(fresh, 4));
+    await fresh.close();
+  }
+  printFirstFrames("warm", warm);
+  printFirstFrames("cold", cold);
+  for (const [kind, runs] of [["Warm", warm], ["Cold", cold]]) {
+    for (const step of Object.keys(runs[0].figures)) {
+      figures[`firstFrame${kind}${step}Ms`] = median(runs.map((run) => run.figures[step]));
+    }
+  }
+}
+
+// The cat card and the way to the room, once the name is typed.
+async function adoptCat(page) {
+  await tapObject(page, "ChooseCatTemplate");
+  await sleep(500);
+  await tapObject(page, "GoToMain");
+  await until("the room", async () => (await scene(page)) === "Main Scene");
+  await sleep(1500);
+}
+
+// Waits until no page of the context holds the game's tab, so the next load starts at once.
+async function untilTabFree(context) {
+  await until("the lock to go", async () => {
+    const probe = await context.newPage();
+    await probe.goto(baseUrl + "manifest.webmanifest");
+    const free = await probe.evaluate(async () => (await navigator.locks.query()).held.length === 0);
+    await probe.close();
+    return free;
+  });
 }
 
 async function play(browser, figures) {
@@ -242,11 +332,7 @@ async function play(browser, figures) {
   await page.keyboard.press("Enter");
   await sleep(300);
   check((await pref(page, "_name")) === "Rexlr", "typed letters arrive once each, L and R as letters", await pref(page, "_name"));
-  await tapObject(page, "ChooseCatTemplate");
-  await sleep(500);
-  await tapObject(page, "GoToMain");
-  await until("the room", async () => (await scene(page)) === "Main Scene");
-  await sleep(1500);
+  await adoptCat(page);
   check(true, "a typed name and a tap on the cat card adopt the pet");
   await shot(page, "room");
 
@@ -337,17 +423,11 @@ async function play(browser, figures) {
 
   // First frames with a 4x slower CPU: warm (this profile, caches filled) and cold (fresh).
   await page.close();
-  await until("the lock to go", async () => {
-    const probe = await context.newPage();
-    await probe.goto(baseUrl + "manifest.webmanifest");
-    const free = await probe.evaluate(async () => (await navigator.locks.query()).held.length === 0);
-    await probe.close();
-    return free;
-  });
-  for (const [step, ms] of Object.entries(await firstFrame(context, 4))) figures[`firstFrameWarm${step}Ms`] = ms;
+  await untilTabFree(context);
+  for (const [step, ms] of Object.entries((await firstFrame(context, 4)).figures)) figures[`firstFrameWarm${step}Ms`] = ms;
   await context.close();
   const fresh = await browser.createBrowserContext();
-  for (const [step, ms] of Object.entries(await firstFrame(fresh, 4))) figures[`firstFrameCold${step}Ms`] = ms;
+  for (const [step, ms] of Object.entries((await firstFrame(fresh, 4)).figures)) figures[`firstFrameCold${step}Ms`] = ms;
   await fresh.close();
 }
 
@@ -393,8 +473,13 @@ async function scripts(browser) {
   const figures = {};
   try {
     const only = process.env.PETGAME_WEB_TEST_ONLY || "";
-    if (only !== "scripts") await play(browser, figures);
-    if (only !== "play") await scripts(browser);
+    const firstFrameLoads = Number(process.env.PETGAME_FIRST_FRAMES || 0);
+    if (firstFrameLoads > 0) {
+      await firstFrames(browser, firstFrameLoads, figures);
+    } else {
+      if (only !== "scripts") await play(browser, figures);
+      if (only !== "play") await scripts(browser);
+    }
   } catch (error) {
     check(false, "the page plays through", error.stack);
   } finally {

@@ -58,8 +58,8 @@
   const programData = fetch("petgame.data").then((response) =>
     response.ok ? response.arrayBuffer() : Promise.reject(new Error("HTTP " + response.status)));
   let fetchedData = null;
-  program.catch(() => {});
-  programData.catch(() => {});
+  program.then(() => performance.mark("petgame-program-compiled"), () => {});
+  programData.then(() => performance.mark("petgame-data-fetched"), () => {});
 
   const output = [];
   let lastError = "";
@@ -103,6 +103,7 @@
     Module.addRunDependency("petgame-data");
     FS.syncfs(true, (error) => {
       if (error) console.warn("petgame: the saved game could not be read: " + error);
+      performance.mark("petgame-saved-game-read");
       Module.removeRunDependency("petgame-data");
     });
   }
@@ -377,6 +378,7 @@
     const load = () => {
       const script = document.createElement("script");
       script.src = "petgame.js";
+      script.onload = () => performance.mark("petgame-js-run");
       script.onerror = () => notice("The game could not be loaded. Check the connection and reload.");
       document.body.appendChild(script);
     };
