@@ -24,13 +24,15 @@ constexpr int kStoredFloat = 1;
 constexpr int kStoredText = 2;
 
 constexpr int kBusyWaitMilliseconds = 2000;
-// The page's file system has no shared memory for a WAL index, so there the journal is the
-// plain rollback file, deleted after each commit.
+// The page's file system has no shared memory for a WAL index, so there the journal is SQLite's
+// own default, the plain rollback file deleted after each commit; and its syncs do nothing, so
+// how often it syncs does not matter. A page's start thus runs no pragma of its own.
 #if defined(__EMSCRIPTEN__)
-constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE;";
+constexpr const char* kJournalSetup = nullptr;
 #else
-constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL;";
+constexpr const char* kJournalSetup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 #endif
+constexpr const char* kTable = "prefs";
 constexpr const char* kInMemoryName = ":memory:";
 constexpr const char* kSidecars[] = {"-wal", "-shm"};
 constexpr const char* kInMemoryTail =
@@ -251,15 +253,15 @@ bool PreferencesStore::OpenDatabase(const std::string& path, std::string* whyNot
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(db_, kBusyWaitMilliseconds);
-  rc = sqlite3_exec(db_, kJournalMode, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  const char* setup =
-      "PRAGMA synchronous=NORMAL;"
-      "CREATE TABLE IF NOT EXISTS prefs ("
-      "  key TEXT PRIMARY KEY NOT NULL,"
-      "  type INTEGER NOT NULL,"
-      "  value);";
-  rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+  if (kJournalSetup) {
+    rc = sqlite3_exec(db_, kJournalSetup, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+  }
+  // Reads the file's schema: a file that is not a store, or a damaged first page, fails here.
+  rc = sqlite3_table_column_metadata(db_, nullptr, kTable, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr);
+  tableMissing_ = rc == SQLITE_ERROR;
+  if (tableMissing_) return true;
   if (rc != SQLITE_OK) return fail(rc);
   // A damaged page can read as a few odd rows or none; a check of every page finds it first.
   std::string verdict;
@@ -283,7 +285,23 @@ bool PreferencesStore::OpenDatabase(const std::string& path, std::string* whyNot
   int skipped = 0;
   rc = ReadRows(db_, &values_, &skipped);
   if (rc != SQLITE_DONE) return fail(rc);
+  if (skipped > 0) {
+    Log::Error("preferences: " + Quoted(path) + " holds " + std::to_string(skipped) +
+               " entries of an unknown kind; the game reads them as missing");
+  }
+  return true;
+}
 
+bool PreferencesStore::PrepareWrites() {
+  if (tableMissing_) {
+    const char* table =
+        "CREATE TABLE IF NOT EXISTS prefs ("
+        "  key TEXT PRIMARY KEY NOT NULL,"
+        "  type INTEGER NOT NULL,"
+        "  value);";
+    if (sqlite3_exec(db_, table, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    tableMissing_ = false;
+  }
   const struct {
     sqlite3_stmt** statement;
     const char* sql;
@@ -296,12 +314,11 @@ bool PreferencesStore::OpenDatabase(const std::string& path, std::string* whyNot
       {&deleteAll_, "DELETE FROM prefs"},
   };
   for (const auto& s : statements) {
-    rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
-  }
-  if (skipped > 0) {
-    Log::Error("preferences: " + Quoted(path) + " holds " + std::to_string(skipped) +
-               " entries of an unknown kind; the game reads them as missing");
+    if (*s.statement) continue;
+    if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr) !=
+        SQLITE_OK) {
+      return false;
+    }
   }
   return true;
 }
@@ -317,6 +334,10 @@ void PreferencesStore::CloseDatabase() {
 
 bool PreferencesStore::Commit(std::string* whyNot) {
   if (!db_) return true;
+  if (!PrepareWrites()) {
+    *whyNot = sqlite3_errmsg(db_);
+    return false;
+  }
   bool ok = Run(begin_);
   if (ok && deleteAllPending_) ok = Run(deleteAll_);
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {

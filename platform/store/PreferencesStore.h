@@ -117,6 +117,9 @@ class PreferencesStore : public Subsystem {
   // and leaves the store closed and empty.
   bool OpenDatabase(const std::string& path, std::string* whyNot);
   void CloseDatabase();
+  // Makes the table if the store has none yet and readies the statements of a commit: done by
+  // the first commit, so a start reads the saved game without compiling SQL it may not need.
+  bool PrepareWrites();
   bool Commit(std::string* whyNot);
   // Commit, logging a failure once until a commit succeeds again.
   void CommitPending();
@@ -133,6 +136,8 @@ class PreferencesStore : public Subsystem {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  // The file has no table yet (a new store): the first commit makes it.
+  bool tableMissing_ = false;
   std::map<std::string, Value, std::less<>> values_;
   // Keys written since the last commit: the new value, or nullopt for a delete.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;

@@ -68,6 +68,37 @@ TEST(PreferencesStore, HasDeleteAndDeleteAllSurviveAReopen) {
   EXPECT_EQ(store->GetInt("d"), 4);
 }
 
+// A new store makes its table with its first commit, whatever that commit holds; opened and
+// closed without a write, it is still an empty store the next time.
+TEST(PreferencesStore, ANewStoresFirstCommitMakesItsTable) {
+  const struct {
+    const char* what;
+    void (*firstFrame)(PreferencesStore&);
+  } cases[] = {
+      {"a write", [](PreferencesStore& s) { s.SetInt("a", 1); }},
+      {"a delete", [](PreferencesStore& s) { s.DeleteKey("a"); }},
+      {"a delete-all", [](PreferencesStore& s) { s.DeleteAll(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogGuard log;
+    TempDir dir;
+    PreferencesStore::Open(dir / "prefs.db").reset();
+    {
+      auto store = PreferencesStore::Open(dir / "prefs.db");
+      EXPECT_TRUE(store->Entries().empty());
+      c.firstFrame(*store);
+      std::string whyNot;
+      EXPECT_TRUE(store->CommitNow(&whyNot)) << whyNot;
+      store->SetInt("b", 2);
+      EXPECT_TRUE(store->CommitNow(&whyNot)) << whyNot;
+    }
+    auto store = PreferencesStore::Open(dir / "prefs.db");
+    EXPECT_EQ(store->GetInt("b"), 2);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+  }
+}
+
 TEST(PreferencesStore, CommitsOnlyAtTheEndOfAFrameThatWrote) {
   TempDir dir;
   auto store = PreferencesStore::Open(dir / "prefs.db");
