@@ -129,9 +129,11 @@ kill "$pid"
 
 # --- the game
 # Saves made headless: a dog adopted just now (content, it animates), and one left for hours.
+# Both are dated from today: a headless clock starts on a fixed day, which left the "content"
+# dog months away, ill, behind a welcome-back panel that every later click missed.
 adopt() { printf '%s\npref PetSelected int 0\npref _name text Rex\nrun 0.1\nquit\n' "$2" > "$work/adopt.txt"
   "$bin" --headless --script "$work/adopt.txt" --data "$1" > /dev/null; }
-adopt "$work/content" ""
+adopt "$work/content" "now $(date '+%Y-%m-%d %H:%M:%S')"
 adopt "$work/alone" "now $(date -d '-9 hours' '+%Y-%m-%d %H:%M:%S')"
 cp -r "$work/content" "$work/runner"
 cp -r "$work/content" "$work/memory"
