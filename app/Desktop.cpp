@@ -4,8 +4,10 @@
 //
 // Idle cost. Drawing in software is most of what the game costs, so a frame identical to the
 // last one drawn is not drawn or presented (a pet asleep, a menu); frames come 60 a second while
-// the player acts (for 1.5 s after any input) or a sprite moves fast, else 15 a second, and a
-// tap wakes the loop at once, so the lower rate never delays a response (FramePacer); the
+// a sprite moves fast, or while the player acts (for 1.5 s after any input) and the picture
+// changes or a timed step runs, the loop sleeping in between until the game's next timed step
+// (a board waiting to settle a swap); else 15 a second; and a tap wakes the loop at once, so
+// the lower rate never delays a response (FramePacer); the
 // renderer is SDL's software one where there is no GPU (RendererChoice); and a redrawn frame is
 // cheap, its labels and emoji cached as textures cropped to their ink (WorldRenderer,
 // GlyphCache). Rejected: a fixed 60 Hz with vsync, which Xvfb and the software renderer do not

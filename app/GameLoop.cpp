@@ -10,15 +10,18 @@
 //   present  the drawn rectangles only, in software
 //   sounds   one more effect made while any is still to be made (ClipLibrary::MakeOne), so the
 //            first frame never waits for a synthesis
-//   pace     how long until the next pass is due (FramePacer), or at once when an event arrives
+//   pace     how long until the next pass is due (FramePacer, which may wait for the world's
+//            next timed step), or at once when an event arrives
 
 #include "app/GameLoop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/sdl/AppLifecycleFilter.h"
 #include "platform/sdl/EventTranslator.h"
 #include "platform/sdl/FontFinder.h"
@@ -122,6 +125,7 @@ void GameLoop::Start(GameApp& app) {
     p.audioOpen = true;
   }
   last_ = std::chrono::steady_clock::now();
+  nextStep_ = app.world().NextTimedStep();
 }
 
 GameLoop::Pass GameLoop::Step() {
@@ -169,10 +173,19 @@ GameLoop::Pass GameLoop::Step() {
     p.display.Present(drawer.presentRects());
   }
   engine::ClipLibrary::Get().MakeOne();
-  p.pacer.Record(Seconds(start), p.events->inputSeen(), drawer.largestMove(), frameSeconds);
+  const double now = engine::Time::now();
+  p.pacer.Record({.start = Seconds(start),
+                  .seconds = frameSeconds,
+                  .input = p.events->inputSeen(),
+                  .largestMovePx = drawer.largestMove(),
+                  .changed = drawer.changed(),
+                  .stepRan = nextStep_ <= now});
+  nextStep_ = app.world().NextTimedStep();
 
   const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-  waitMs_ = std::max(0, static_cast<int>((p.pacer.interval() - spent) * 1000.0));
+  // Rounded up: waking a little early for a step would only spend a pass on it not being due.
+  waitMs_ = std::max(
+      0, static_cast<int>(std::ceil((p.pacer.Interval(nextStep_ - now) - spent) * 1000.0)));
   return Pass::Running;
 }
 

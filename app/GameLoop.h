@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
 #include <memory>
 
 #include "app/GameApp.h"
@@ -46,4 +47,6 @@ class GameLoop {
   std::unique_ptr<Parts> parts_;
   int waitMs_ = 0;
   std::chrono::steady_clock::time_point last_;
+  // Game time of the world's next timed step, as it stood after the last pass.
+  double nextStep_ = std::numeric_limits<double>::infinity();
 };

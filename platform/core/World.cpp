@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -449,6 +450,21 @@ void World::RunRoutines() {
     promise.waitingFor.reset();
     ResumeRoutine(i);
   }
+}
+
+double World::NextTimedStep() const {
+  double next = std::numeric_limits<double>::infinity();
+  if (gamePaused_) return next;
+  const double now = Time::now();
+  for (const RoutineEntry& e : routines_) {
+    if (!e.coroutine || e.running) continue;
+    const Routine::promise_type& promise = e.coroutine.promise();
+    if (!promise.waitingFor && promise.wakeTime > now) next = std::min(next, promise.wakeTime);
+  }
+  for (const PendingDestroy& p : pendingDestroys_) {
+    if (p.at > now) next = std::min(next, p.at);
+  }
+  return next;
 }
 
 void World::RunPendingComponentDestroys() {

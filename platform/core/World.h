@@ -138,6 +138,10 @@ class World {
   // The game's own pause, inside the running app (see the frame above); a scene load ends it.
   void SetGamePaused(bool paused) { gamePaused_ = paused; }
   bool gamePaused() const { return gamePaused_; }
+  // Game time at which the next timed step falls due (the end of a routine's Wait, a delayed
+  // destroy), later than now; infinity when none waits or the game is paused. What the
+  // desktop loop sleeps until when nothing else asks for a frame.
+  double NextTimedStep() const;
   // Quits at the end of this frame (game code's Quit()).
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

@@ -2,29 +2,50 @@
 
 namespace engine {
 
-// How fast the desktop loop runs. Busy (60 frames a second) while the player is acting or
-// something on screen moves fast; otherwise idle (15 a second), which keeps a pet breathing in
-// its room smooth enough at a fraction of the cost. Input wakes the loop at once whatever the
-// rate, so the idle rate adds no delay to a tap.
+// How fast the desktop loop runs. Busy (60 frames a second) while something on screen moves
+// fast, or, for a while after the player's last input, while the picture keeps changing or
+// the game's timed steps keep falling due; otherwise idle (15 a second), which keeps a pet
+// breathing in its room smooth enough at a fraction of the cost. Input wakes the loop at once
+// whatever the rate, so the idle rate adds no delay to a tap.
+//
+// After input, the quiet stretches of play (a swap waiting to be settled, a board waiting to
+// refill) are not run at the busy rate: the loop sleeps until the game's next timed step is
+// due, and runs busy again from the frame that step ran in, so a fall starts as soon after
+// its wait as it did when every pass was busy.
 class FramePacer {
  public:
   static constexpr double kBusyFrameSeconds = 1.0 / 60.0;
   static constexpr double kIdleFrameSeconds = 1.0 / 15.0;
-  // How long the loop stays busy after the last input.
+  // How long after the last input a changing picture or a timed step keeps the loop busy.
   static constexpr double kInputGraceSeconds = 1.5;
   // Canvas pixels a second above which motion counts as fast (a sixth of the screen's width).
   static constexpr float kFastCanvasPxPerSecond = 180.0f;
 
-  // One frame at `nowSeconds` lasting `frameSeconds`: whether input came before it, and how
-  // far the fastest sprite moved in it (canvas px).
-  void Record(double nowSeconds, bool input, float largestMovePx, double frameSeconds);
-  // Seconds from the last recorded frame's start to the next one's.
-  double interval() const { return busy_ ? kBusyFrameSeconds : kIdleFrameSeconds; }
+  // What one frame showed.
+  struct Frame {
+    // Its start and length, seconds.
+    double start = 0.0;
+    double seconds = 0.0;
+    // Input came before it.
+    bool input = false;
+    // How far the fastest sprite moved in it, canvas px.
+    float largestMovePx = 0.0f;
+    // Its picture differs from the one before.
+    bool changed = false;
+    // A timed step of the game (the end of a routine's wait, a delayed destroy) fell due in it.
+    bool stepRan = false;
+  };
+
+  void Record(const Frame& frame);
+  // Seconds from the last recorded frame's start to the next one's, when the game's next
+  // timed step is due `untilStep` seconds after that start (infinity when none is waiting).
+  double Interval(double untilStep) const;
   bool busy() const { return busy_; }
 
  private:
   double lastInput_ = -1e9;
   bool busy_ = true;
+  bool attending_ = true;
 };
 
 }  // namespace engine

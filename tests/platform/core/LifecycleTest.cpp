@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -335,6 +336,33 @@ TEST_F(WorldTest, RoutinesResumeAfterUpdateInStartOrderAndNestedOnesFinishFirst)
   EXPECT_EQ(second, (Lines{"next"}));
   for (int i = 0; i < 10; ++i) w.Frame(0.1f);
   EXPECT_EQ(first, (Lines{"1", "2", "3", "after"}));
+}
+
+// The desktop loop sleeps until this: the soonest routine wait or delayed destroy still ahead.
+TEST_F(WorldTest, NextTimedStepIsTheSoonestWaitOrDelayedDestroyAhead) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  World w;
+  w.StartGame();
+  Recorder& r = AddRecorder(w, "a");
+  w.Frame(0.1f);
+  EXPECT_EQ(w.NextTimedStep(), kNone);
+  std::vector<std::string> steps;
+  r.StartRoutine([](std::vector<std::string>* log) -> Routine { co_await Steps(log); }(&steps));
+  r.StartRoutine([]() -> Routine {
+    for (;;) co_await NextFrame();
+  }());
+  EXPECT_DOUBLE_EQ(w.NextTimedStep(), Time::now() + 0.5) << "a frame's wait is no timed step";
+  w.Destroy(w.CreateObject("spark"), 0.2f);
+  EXPECT_NEAR(w.NextTimedStep(), Time::now() + 0.2, 1e-6);
+  w.SetGamePaused(true);
+  EXPECT_EQ(w.NextTimedStep(), kNone) << "paused, nothing falls due";
+  w.SetGamePaused(false);
+  const double waitEnds = Time::now() + 0.5;
+  for (int i = 0; i < 3; ++i) w.Frame(0.1f);
+  EXPECT_DOUBLE_EQ(w.NextTimedStep(), waitEnds) << "the destroy is done";
+  for (int i = 0; i < 3; ++i) w.Frame(0.1f);
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_NEAR(w.NextTimedStep(), waitEnds + 0.25, 1e-6) << "the second wait, from the first's end";
 }
 
 TEST_F(WorldTest, StopAllRoutinesEndsThemAndDisablingTheComponentDoesNot) {

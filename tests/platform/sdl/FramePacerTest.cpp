@@ -1,24 +1,71 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/sdl/FramePacer.h"
 
 namespace engine {
 namespace {
 
-TEST(FramePacerTest, BusyWhileActingOrMovingFastIdleOtherwise) {
+constexpr double kBusy = FramePacer::kBusyFrameSeconds;
+constexpr double kIdle = FramePacer::kIdleFrameSeconds;
+constexpr double kNoStep = std::numeric_limits<double>::infinity();
+
+FramePacer::Frame At(double start) { return {.start = start, .seconds = kBusy}; }
+
+TEST(FramePacerTest, FastMotionIsBusyAnywhereSlowMotionAlone) {
   FramePacer pacer;
-  const double dt = FramePacer::kIdleFrameSeconds;
-  pacer.Record(10.0, true, 0.0f, dt);
-  EXPECT_EQ(pacer.interval(), FramePacer::kBusyFrameSeconds);
-  pacer.Record(10.0 + FramePacer::kInputGraceSeconds * 0.9, false, 0.0f, dt);
-  EXPECT_TRUE(pacer.busy()) << "still within the grace after a tap";
-  pacer.Record(10.0 + FramePacer::kInputGraceSeconds + 0.1, false, 2.0f, dt);
-  EXPECT_EQ(pacer.interval(), FramePacer::kIdleFrameSeconds) << "a slow bob is idle";
-  const float fastMove = FramePacer::kFastCanvasPxPerSecond * 2.0f * static_cast<float>(dt);
-  pacer.Record(20.0, false, fastMove, dt);
-  EXPECT_TRUE(pacer.busy());
-  pacer.Record(20.1, false, fastMove, 0.0);
+  FramePacer::Frame frame = At(20.0);
+  frame.largestMovePx = FramePacer::kFastCanvasPxPerSecond * 2.0f * static_cast<float>(kBusy);
+  pacer.Record(frame);
+  EXPECT_EQ(pacer.Interval(kNoStep), kBusy);
+  frame.seconds = 0.0;
+  pacer.Record(frame);
   EXPECT_FALSE(pacer.busy()) << "a zero-length frame measures no speed";
+  frame = At(21.0);
+  frame.largestMovePx = 2.0f;
+  frame.changed = true;
+  pacer.Record(frame);
+  EXPECT_EQ(pacer.Interval(0.02), kIdle) << "a pet bobbing alone keeps the idle rate";
+}
+
+// After a tap, the loop runs busy only while something happens, and between happenings
+// sleeps until the next timed step (within the busy and idle rates).
+TEST(FramePacerTest, AfterInputBusyWhileThePictureChangesOrStepsRun) {
+  FramePacer pacer;
+  FramePacer::Frame tap = At(10.0);
+  tap.input = true;
+  pacer.Record(tap);
+  EXPECT_EQ(pacer.Interval(kNoStep), kBusy);
+
+  struct Case {
+    const char* what;
+    bool changed;
+    bool stepRan;
+    double untilStep;
+    double interval;
+  };
+  const Case cases[] = {
+      {"the swap slides", true, false, 0.5, kBusy},
+      {"the settling step ran", false, true, kNoStep, kBusy},
+      {"waiting for a step a third of a second away", false, false, 0.3, kIdle},
+      {"waiting for a step 40 ms away", false, false, 0.04, 0.04},
+      {"a step due at once", false, false, 0.0, kBusy},
+      {"nothing waits", false, false, kNoStep, kIdle},
+  };
+  for (const Case& c : cases) {
+    FramePacer::Frame frame = At(10.0 + FramePacer::kInputGraceSeconds * 0.9);
+    frame.changed = c.changed;
+    frame.stepRan = c.stepRan;
+    pacer.Record(frame);
+    EXPECT_DOUBLE_EQ(pacer.Interval(c.untilStep), c.interval) << c.what;
+  }
+
+  FramePacer::Frame later = At(10.0 + FramePacer::kInputGraceSeconds + 0.1);
+  later.changed = true;
+  later.stepRan = true;
+  pacer.Record(later);
+  EXPECT_EQ(pacer.Interval(0.04), kIdle) << "past the grace the idle rate holds";
 }
 
 }  // namespace
