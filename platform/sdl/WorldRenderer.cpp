@@ -21,6 +21,25 @@ constexpr int kFillColumnPx = 15;
 
 SDL_FRect ToFRect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// The clip rectangle (canvas pixels) that draws `area` and `margin` canvas pixels around it.
+SDL_Rect ClipAround(const Rect& area, int margin) {
+  return {static_cast<int>(area.x) - margin, static_cast<int>(area.y) - margin,
+          static_cast<int>(area.width) + 2 * margin, static_cast<int>(area.height) + 2 * margin};
+}
+
+// SDL places a clip rectangle on whole output pixels from its canvas one; this margin of canvas
+// pixels makes sure it covers every output pixel an area touches.
+int ClipMargin(float scale) { return static_cast<int>(std::ceil(1.0f / scale)) + 1; }
+
+bool Contains(const std::vector<uint64_t>& stamps, uint64_t stamp) {
+  return std::find(stamps.begin(), stamps.end(), stamp) != stamps.end();
+}
+
+bool Listed(const std::vector<DrawItem>& items, uint64_t stamp) {
+  return std::any_of(items.begin(), items.end(),
+                     [stamp](const DrawItem& item) { return item.stamp == stamp; });
+}
+
 bool Overlap(const Rect& a, const SDL_Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.width && a.y < b.y + b.h && b.y < a.y + a.height;
 }
@@ -121,19 +140,15 @@ void WorldRenderer::Render(bool whole) {
   }
   SDL_Rect viewport{};
   SDL_RenderGetViewport(renderer_, &viewport);
-  // SDL places a clip rectangle on whole output pixels from its canvas one; this margin of
-  // canvas pixels makes sure it covers every output pixel the area touches.
-  const int margin = whole ? 0 : static_cast<int>(std::ceil(1.0f / scale)) + 1;
+  const int margin = whole ? 0 : ClipMargin(scale);
   const SDL_FRect canvas{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
   for (const Rect& area : areas) {
-    const SDL_Rect clip{static_cast<int>(area.x) - margin, static_cast<int>(area.y) - margin,
-                        static_cast<int>(area.width) + 2 * margin,
-                        static_cast<int>(area.height) + 2 * margin};
+    const SDL_Rect clip = ClipAround(area, margin);
     if (layer_) {
       SDL_RenderSetClipRect(renderer_, &clip);
       SDL_RenderCopyF(renderer_, layer_, nullptr, &canvas);
     }
-    DrawItems(layer_ ? layerStamps_.size() : 0, clip);
+    DrawItems(layer_ ? layerStamps_.size() : 0, list_.items().size(), clip);
     if (whole) continue;
     // The output pixels of the area, a pixel over on each side, inside the target.
     const float offsetX = viewport.x * scale, offsetY = viewport.y * scale;
@@ -148,12 +163,12 @@ void WorldRenderer::Render(bool whole) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void WorldRenderer::DrawItems(size_t from, const SDL_Rect& clip) {
+void WorldRenderer::DrawItems(size_t from, size_t to, const SDL_Rect& clip) {
   std::vector<SDL_Rect>& clips = scratch_->clips;
   clips.assign(1, clip);
   SDL_RenderSetClipRect(renderer_, &clip);
   const std::vector<engine::DrawItem>& items = list_.items();
-  for (size_t i = from; i < items.size(); ++i) {
+  for (size_t i = from; i < to; ++i) {
     const engine::DrawItem& item = items[i];
     if (item.kind == DrawKind::Clip) {
       const SDL_Rect inner{static_cast<int>(item.rect.x), static_cast<int>(item.rect.y),
@@ -180,7 +195,7 @@ size_t WorldRenderer::LeadingItemsMatching(const std::vector<uint64_t>& stamps) 
 }
 
 void WorldRenderer::KeepLayer() {
-  if (layer_ && LeadingItemsMatching(layerStamps_) < layerStamps_.size()) {
+  if (layer_ && LeadingItemsMatching(layerStamps_) < layerStamps_.size() && !PatchLayer()) {
     DropLayer();
     steadyFrames_ = 0;
   }
@@ -191,6 +206,31 @@ void WorldRenderer::KeepLayer() {
   lastStamps_.clear();
   for (const engine::DrawItem& item : list_.items()) lastStamps_.push_back(item.stamp);
   if (!layer_ && steadyFrames_ >= kSteadyFramesForLayer) BuildLayer(steadyLength_);
+}
+
+bool WorldRenderer::PatchLayer() {
+  const std::vector<engine::DrawItem>& items = list_.items();
+  const size_t count = layerStamps_.size();
+  if (items.size() < count) return false;
+  size_t changedItems = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (items[i].stamp == layerStamps_[i]) continue;
+    // An item that changed itself lies in the changed area, old place and new. One shifted into
+    // or out of the layer by an item coming or going below it does not: that is no patch.
+    if (items[i].kind == DrawKind::Clip || ++changedItems > kMaxPatchedItems ||
+        Contains(lastStamps_, items[i].stamp) || Listed(items, layerStamps_[i])) {
+      return false;
+    }
+  }
+  if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  const float scale = glyphs_.pixelScale();
+  SDL_RenderSetScale(renderer_, scale, scale);
+  drawingWhole_ = false;
+  for (const Rect& area : list_.changedRects())
+    DrawItems(0, count, ClipAround(area, ClipMargin(scale)));
+  SDL_SetRenderTarget(renderer_, nullptr);
+  for (size_t i = 0; i < count; ++i) layerStamps_[i] = items[i].stamp;
+  return true;
 }
 
 void WorldRenderer::BuildLayer(size_t count) {

@@ -36,8 +36,10 @@ class World;
 // The steady layer. The items at the bottom of the list that stayed the same over several
 // drawn frames (a room's walls and floor, the runner's sky and hills, a board's background) are
 // drawn once into a texture at the target's pixel size and copied in their place: a changed
-// rectangle then costs one copy and the items above the layer. An item of the layer that
-// changes drops it (it is made again once the bottom is steady again), and so does a new size.
+// rectangle then costs one copy and the items above the layer. When a few of the layer's items
+// change in place (a cloud drifting behind a board, the board's pieces swapped), the layer is
+// drawn again inside the frame's changed rectangles only; any other change to its items drops
+// it (it is made again once the bottom is steady again), and so does a new size.
 //
 // A scrolling picture. When the camera moves, every world item it does not carry moves on the
 // screen: the runner's ground (a band the view's width, from the platforms' tops down) changes
@@ -84,13 +86,16 @@ class WorldRenderer {
   void ReleaseTextures();
 
  private:
-  // Draws the list from item `from` on, inside `clip` (canvas pixels).
-  void DrawItems(size_t from, const SDL_Rect& clip);
+  // Draws the list's items from `from` up to `to`, inside `clip` (canvas pixels).
+  void DrawItems(size_t from, size_t to, const SDL_Rect& clip);
   void DrawOne(const engine::DrawItem& item);
   // How many items at the list's bottom have the stamps `stamps` begins with.
   size_t LeadingItemsMatching(const std::vector<uint64_t>& stamps) const;
   // Drops the layer when an item in it changed; makes one of the steady bottom items.
   void KeepLayer();
+  // Draws the layer again inside the changed rectangles when only a few of its items changed in
+  // place; false (the layer untouched) for any other change.
+  bool PatchLayer();
   void BuildLayer(size_t count);
   void DropLayer();
   // Draws an opaque rectangle (canvas pixels) in the draw colour already set.
@@ -117,6 +122,8 @@ class WorldRenderer {
   // target's pixel size, copied in their place while they stay as they are.
   static constexpr size_t kMinLayerItems = 3;
   static constexpr int kSteadyFramesForLayer = 8;
+  // More of the layer's items changing in one frame than this drops it rather than patching.
+  static constexpr size_t kMaxPatchedItems = 16;
   SDL_Texture* layer_ = nullptr;
   std::vector<uint64_t> layerStamps_;
   std::vector<uint64_t> lastStamps_;

@@ -71,8 +71,9 @@ class DrawFixture : public ::testing::Test {
     Log::SetEcho(true);
   }
 
-  SDL_Renderer* MakeRenderer(int width = 1080, int height = 1920) {
-    picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* MakeRenderer(int width = 1080, int height = 1920,
+                             Uint32 format = SDL_PIXELFORMAT_RGBA32) {
+    picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     renderer_ = SDL_CreateSoftwareRenderer(picture_);
     SDL_RenderSetLogicalSize(renderer_, 1080, 1920);
     return renderer_;

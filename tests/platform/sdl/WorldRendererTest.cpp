@@ -91,12 +91,15 @@ TEST_F(WorldRendererTest, APartialRedrawMatchesAWholeOne) {
 }
 
 // Once the bottom of the picture stays the same it is drawn from the steady layer; a changed
-// label above it, and then a moved sprite inside it, still come out as a whole redraw makes them.
+// label above it, sprites moved inside it, and one added among them still come out as a whole
+// redraw makes them. The target has a window's format, which the layer takes (a surface's
+// cannot be asked for, and a sprite blended onto another format rounds otherwise).
 TEST_F(WorldRendererTest, TheSteadyLayerDrawsWhatAWholeRedrawDraws) {
   World world({{"Labels", BuildLabels}});
   world.StartGame();
+  constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
   const auto wholePicture = [&world] {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, kWindowFormat);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
     SDL_RenderSetLogicalSize(r, 1080, 1920);
     std::vector<Uint8> pixels;
@@ -122,7 +125,7 @@ TEST_F(WorldRendererTest, TheSteadyLayerDrawsWhatAWholeRedrawDraws) {
     return differing;
   };
 
-  GlyphCache glyphs(MakeRenderer(540, 960));
+  GlyphCache glyphs(MakeRenderer(540, 960, kWindowFormat));
   WorldRenderer drawer(renderer_, glyphs);
   Text* top = world.Find("label5")->GetComponent<Text>();
   for (int frame = 0; frame < 12; ++frame) {
@@ -138,11 +141,26 @@ TEST_F(WorldRendererTest, TheSteadyLayerDrawsWhatAWholeRedrawDraws) {
   EXPECT_GT(drawer.layerItems(), 4u);
   EXPECT_EQ(rowsDiffering(wholePicture()), 0);
 
-  world.Find("pet1")->transform().Translate({0.3f, 0.2f});
-  drawer.Collect(world);
-  drawer.Render();
-  SDL_RenderPresent(renderer_);
-  EXPECT_EQ(drawer.layerItems(), 0u) << "a moved sprite inside the layer drops it";
+  const auto drawPartly = [&] {
+    drawer.Collect(world);
+    drawer.Render();
+    SDL_RenderPresent(renderer_);
+  };
+  // Sprites moved inside the layer are drawn again in it, where they were and where they are,
+  // frame after frame; the layer stays.
+  const size_t layered = drawer.layerItems();
+  for (const Vec2 step : {Vec2{0.3f, 0.2f}, Vec2{0.3f, 0.0f}}) {
+    world.Find("pet1")->transform().Translate(step);
+    world.Find("pet3")->transform().Translate(-step);
+    drawPartly();
+    EXPECT_EQ(drawer.layerItems(), layered);
+    EXPECT_EQ(rowsDiffering(wholePicture()), 0);
+  }
+
+  // A sprite coming in among them shifts the items above it: the layer is dropped.
+  AddEmoji(world, "newcomer", {0.0f, 2.0f}, 1.0f);
+  drawPartly();
+  EXPECT_EQ(drawer.layerItems(), 0u);
   EXPECT_EQ(rowsDiffering(wholePicture()), 0);
 }
 
