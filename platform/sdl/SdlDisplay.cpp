@@ -59,6 +59,11 @@ bool SdlDisplay::Open() {
   // With this hint left at its default, X11 builds the window surface on GL even for the
   // software renderer; it is read when the surface is first made, so it goes before that.
   if (kind_ == RendererKind::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#if defined(__EMSCRIPTEN__)
+  // Everything is drawn flat, in order: the page's canvas needs no depth buffer, which WebGL
+  // would otherwise make and clear with every frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
 
   window_ = SDL_CreateWindow(app_info::kDisplayName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kWindowWidthPx, kWindowHeightPx,
@@ -132,9 +137,13 @@ void SdlDisplay::Present(const std::vector<SDL_Rect>& rects) {
 }
 
 void SdlDisplay::PresentLaunchScreen() {
+  // On the page there is nothing to do: its own background is the launch colour, and the
+  // program starts and draws its first frame without the browser showing a frame in between.
+#if !defined(__EMSCRIPTEN__)
   SDL_SetRenderDrawColor(renderer_, 253, 237, 214, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);
+#endif
 }
 
 bool SdlDisplay::WaitForEvent(int timeoutMs) {

@@ -54,7 +54,7 @@ class SdlDisplay {
   void Present(const std::vector<SDL_Rect>& rects);
   // Fills the window with the launch colour (the warm cream the game's scenes are laid on) and
   // shows it at once: the player sees the window within a few tens of milliseconds, while the
-  // first scene, its sounds and its pictures are still being made.
+  // first scene, its sounds and its pictures are still being made (the page shows its own).
   void PresentLaunchScreen();
   // Sleeps until an event arrives or `timeoutMs` passes; true when an event is waiting.
   bool WaitForEvent(int timeoutMs);
