@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
@@ -80,6 +81,7 @@ GlyphCache::GlyphCache(SDL_Renderer* renderer, GlyphFonts fonts, size_t budgetBy
 
 GlyphCache::~GlyphCache() {
   Clear();
+  DropPendingStrike();
   for (TTF_Font*& face : faces_) {
     if (face) TTF_CloseFont(face);
     face = nullptr;
@@ -91,6 +93,7 @@ void GlyphCache::BeginFrame() {
   ++frame_;
   sizedWantedBefore_.swap(sizedWanted_);
   sizedWanted_.clear();
+  DropPendingStrike();
   EvictPastBudget();
 }
 
@@ -168,14 +171,17 @@ const GlyphCache::Glyph* GlyphCache::Insert(const KeyView& key, SDL_Surface* sur
   return e.glyph.texture ? &e.glyph : nullptr;
 }
 
+void GlyphCache::Erase(std::list<Entry>::iterator it) {
+  index_.erase(it->key);
+  if (it->glyph.texture) SDL_DestroyTexture(it->glyph.texture);
+  bytesUsed_ -= it->bytes;
+  entries_.erase(it);
+}
+
 void GlyphCache::EvictPastBudget() {
   while (bytesUsed_ > budgetBytes_ && !entries_.empty() &&
          entries_.back().lastUsedFrame != frame_) {
-    Entry& last = entries_.back();
-    index_.erase(last.key);
-    if (last.glyph.texture) SDL_DestroyTexture(last.glyph.texture);
-    bytesUsed_ -= last.bytes;
-    entries_.pop_back();
+    Erase(std::prev(entries_.end()));
   }
 }
 
@@ -227,6 +233,45 @@ SDL_Surface* GlyphCache::RenderStrike(std::string_view emoji) {
   return argb;
 }
 
+const GlyphCache::EmojiFacts& GlyphCache::FactsOf(std::string_view emoji) {
+  auto it = emojiFacts_.find(emoji);
+  if (it == emojiFacts_.end()) {
+    DropPendingStrike();
+    EmojiFacts facts;
+    facts.shownSince = frame_;
+    if (SDL_Surface* strike = RenderStrike(emoji)) {
+      facts.aspect = static_cast<float>(strike->w) / static_cast<float>(strike->h);
+      pendingEmoji_ = emoji;
+      pendingStrike_ = strike;
+    }
+    it = emojiFacts_.emplace(std::string(emoji), facts).first;
+  }
+  EmojiFacts& facts = it->second;
+  if (facts.lastAsked + 1 < frame_) facts.shownSince = frame_;
+  facts.lastAsked = frame_;
+  return facts;
+}
+
+SDL_Surface* GlyphCache::TakeStrike(std::string_view emoji) {
+  if (!(FactsOf(emoji).aspect > 0.0f)) return nullptr;
+  if (pendingStrike_ && pendingEmoji_ == emoji) {
+    SDL_Surface* strike = pendingStrike_;
+    pendingStrike_ = nullptr;
+    return strike;
+  }
+  return RenderStrike(emoji);
+}
+
+void GlyphCache::DropPendingStrike() {
+  if (pendingStrike_) SDL_FreeSurface(pendingStrike_);
+  pendingStrike_ = nullptr;
+}
+
+float GlyphCache::EmojiAspect(std::string_view emoji) {
+  if (emoji.empty() || faceFailed_[static_cast<int>(Face::Emoji)]) return 0.0f;
+  return FactsOf(emoji).aspect;
+}
+
 const GlyphCache::Glyph* GlyphCache::Emoji(std::string_view emoji) {
   if (emoji.empty() || faceFailed_[static_cast<int>(Face::Emoji)]) return nullptr;
   KeyView key;
@@ -234,7 +279,23 @@ const GlyphCache::Glyph* GlyphCache::Emoji(std::string_view emoji) {
   key.face = Face::Emoji;
   bool found = false;
   if (const Glyph* cached = Find(key, &found); found) return cached;
-  return Insert(key, RenderStrike(emoji));
+  return Insert(key, TakeStrike(emoji));
+}
+
+void GlyphCache::DropIdleStrike(std::string_view emoji) {
+  KeyView key;
+  key.text = emoji;
+  key.face = Face::Emoji;
+  auto it = index_.find(key);
+  if (it != index_.end() && it->second->lastUsedFrame != frame_) Erase(it->second);
+}
+
+bool GlyphCache::holdsStrike(std::string_view emoji) const {
+  KeyView key;
+  key.text = emoji;
+  key.face = Face::Emoji;
+  auto it = index_.find(key);
+  return it != index_.end() && it->second->glyph.texture;
 }
 
 const GlyphCache::Glyph* GlyphCache::SizedEmoji(std::string_view emoji, int width, int height,
@@ -251,16 +312,18 @@ const GlyphCache::Glyph* GlyphCache::SizedEmoji(std::string_view emoji, int widt
   if (const Glyph* cached = Find(key, &found); found) return cached;
 
   const size_t hash = KeyHash{}(key);
-  if (std::find(sizedWantedBefore_.begin(), sizedWantedBefore_.end(), hash) ==
-      sizedWantedBefore_.end()) {
+  const bool comesIntoView = FactsOf(emoji).shownSince == frame_;
+  if (!comesIntoView && std::find(sizedWantedBefore_.begin(), sizedWantedBefore_.end(), hash) ==
+                            sizedWantedBefore_.end()) {
     sizedWanted_.push_back(hash);
     return nullptr;
   }
-  SDL_Surface* strike = RenderStrike(emoji);
+  SDL_Surface* strike = TakeStrike(emoji);
   if (!strike) return Insert(key, nullptr);
   SDL_Surface* sized = Resample(strike, width, height);
   SDL_FreeSurface(strike);
   if (sized && flipX) MirrorRows(sized);
+  DropIdleStrike(emoji);
   return Insert(key, sized);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ struct GlyphFonts {
 // rasterised in white at the output's own pixel size (SetPixelScale), so they are crisp on
 // dense screens, copied 1:1 (the fast path of the software renderer) and tinted by colour
 // modulation: a label whose colour fades is made once, not once a frame.
+//
+// Emoji. Most emoji are drawn 1:1 from a copy at their drawn size, so the face's own picture
+// (its strike, several times larger at a phone-sized window) is kept only while something draws
+// it scaled: an emoji's proportions are kept apart as a small record (EmojiAspect), an emoji
+// that comes into view gets its sized copy at once (from the picture read for its proportions
+// when it is new), and making a sized copy frees the strike when nothing drew it in that frame.
 //
 // Call BeginFrame once per drawn frame: what a frame used is never evicted during that frame
 // (the budget may be passed until the next frame), so textures handed out stay valid until the
@@ -74,12 +81,17 @@ class GlyphCache : public PictureSource {
   // left out. nullptr for empty text or a missing face.
   const Glyph* Label(std::string_view text, float lineHeight, bool bold, TextAlignment alignment,
                      float wrapWidth) override;
+  // The strike's width over its height; 0 when the emoji cannot be drawn. The first asking
+  // reads the strike (from the raster cache or the face) and keeps it until the next frame for
+  // the picture asked next.
+  float EmojiAspect(std::string_view emoji) override;
   // One emoji at the strike's size, for drawing scaled; nullptr when it cannot be drawn.
   const Glyph* Emoji(std::string_view emoji) override;
   // The emoji resampled to exactly width x height output pixels (mirrored when flipX), for a
-  // 1:1 copy. Made only when the same size was also asked for in the previous frame, so a
-  // picture whose size animates draws scaled from Emoji() instead of making a texture a frame.
-  // nullptr until then, or when it cannot be drawn.
+  // 1:1 copy. Made at once for an emoji not asked for in the frame before (a scene's first
+  // frame, a sprite shown again), else only when the same size was also asked for in the
+  // previous frame, so a picture whose size animates draws scaled from Emoji() instead of
+  // making a texture a frame. nullptr until then, or when it cannot be drawn.
   const Glyph* SizedEmoji(std::string_view emoji, int width, int height, bool flipX) override;
   const Glyph* Glow() override;
 
@@ -89,6 +101,8 @@ class GlyphCache : public PictureSource {
   int entryCount() const { return static_cast<int>(entries_.size()); }
   // Frees every texture (low memory, a lost renderer); they are made again when next drawn.
   void Clear();
+  // Whether the emoji's strike texture (Emoji()) is alive: what tests watch.
+  bool holdsStrike(std::string_view emoji) const;
 
  private:
   enum class Face : uint8_t { Regular, Bold, Emoji };
@@ -105,6 +119,18 @@ class GlyphCache : public PictureSource {
   struct KeyHash {
     size_t operator()(const KeyView& k) const;
   };
+  // What is known of an emoji once its strike was first read: the strike's width over its
+  // height (0: it cannot be drawn), the last frame it was asked for in, and the frame its
+  // showing began (it was not asked for in the frame before).
+  struct EmojiFacts {
+    float aspect = 0.0f;
+    uint64_t lastAsked = 0;
+    uint64_t shownSince = 0;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
   struct Entry {
     std::string text;
     KeyView key;  // its text views `text` above, which stays put inside the list node
@@ -119,6 +145,15 @@ class GlyphCache : public PictureSource {
   const Glyph* Insert(const KeyView& key, SDL_Surface* surface);
   TTF_Font* OpenFace(Face face);
   SDL_Surface* RenderStrike(std::string_view emoji);
+  // The emoji's facts, reading its strike when it is new (kept as the pending strike), and
+  // marked as asked for this frame.
+  const EmojiFacts& FactsOf(std::string_view emoji);
+  // The emoji's strike as a new surface (the caller frees it): the pending one, else read.
+  SDL_Surface* TakeStrike(std::string_view emoji);
+  void DropPendingStrike();
+  // Frees the emoji's strike texture unless this frame drew it.
+  void DropIdleStrike(std::string_view emoji);
+  void Erase(std::list<Entry>::iterator it);
   void EvictPastBudget();
 
   SDL_Renderer* renderer_;
@@ -137,6 +172,10 @@ class GlyphCache : public PictureSource {
   // Hashes of the sized emoji asked for and not made, this frame and the one before.
   std::vector<size_t> sizedWanted_;
   std::vector<size_t> sizedWantedBefore_;
+  std::unordered_map<std::string, EmojiFacts, TextHash, std::equal_to<>> emojiFacts_;
+  // The strike read for an emoji's proportions, until its picture is made or the frame ends.
+  std::string pendingEmoji_;
+  SDL_Surface* pendingStrike_ = nullptr;
   size_t bytesUsed_ = 0;
   int texturesCreated_ = 0;
   Glyph glow_;

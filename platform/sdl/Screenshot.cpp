@@ -29,8 +29,6 @@ bool SaveScreenshot(World& world, const std::string& pngPath) {
   {
     GlyphCache glyphs(renderer, FindGlyphFonts());
     WorldRenderer drawer(renderer, glyphs);
-    // Sized emoji are made on a picture's second sight of them: two passes draw them sharp.
-    drawer.Collect(world);
     drawer.Draw(world);
     SDL_RenderPresent(renderer);
     saved =

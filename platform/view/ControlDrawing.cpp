@@ -133,19 +133,20 @@ void DrawImage(const Image& image, const Rect& rect, ControlLook look, PictureSo
     item.kind = DrawKind::Fill;
     list.Add(item);
   } else if (image.sprite->isEmoji()) {
-    if (const Picture* strike = pictures.Emoji(image.sprite->emoji)) {
+    if (const float aspect = pictures.EmojiAspect(image.sprite->emoji); aspect > 0.0f) {
       const float scale = pictures.pixelScale();
       item.kind = DrawKind::Sprite;
-      item.rect = rect.Contained(static_cast<float>(strike->width) / strike->height);
-      item.picture = strike;
+      item.rect = rect.Contained(aspect);
       const int pw = static_cast<int>(std::lround(item.rect.width * scale));
       const int ph = static_cast<int>(std::lround(item.rect.height * scale));
       if (const Picture* sized = pictures.SizedEmoji(image.sprite->emoji, pw, ph, false)) {
         item.picture = sized;
         item.rect.width = (pw + 0.5f) / scale;
         item.rect.height = (ph + 0.5f) / scale;
+      } else {
+        item.picture = pictures.Emoji(image.sprite->emoji);
       }
-      list.Add(item);
+      if (item.picture) list.Add(item);
     }
   } else if (image.sprite->shape != SpriteShape::None) {
     item.kind = DrawKind::Shape;

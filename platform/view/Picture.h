@@ -27,10 +27,14 @@ class PictureSource {
   // wrapped to wrapWidth canvas pixels when > 0, cropped to its ink (see GlyphCache::Label).
   virtual const Picture* Label(std::string_view text, float lineHeight, bool bold,
                                TextAlignment alignment, float wrapWidth) = 0;
+  // The emoji's width over its height, for fitting it into a rectangle; 0 when it cannot be
+  // drawn. Asking costs no picture: a sprite drawn 1:1 needs only its proportions and
+  // SizedEmoji().
+  virtual float EmojiAspect(std::string_view emoji) = 0;
   // One emoji at the face's own size, for drawing scaled.
   virtual const Picture* Emoji(std::string_view emoji) = 0;
   // The emoji at exactly width x height output pixels, for a 1:1 copy; may be nullptr for a
-  // size not yet seen twice in a row (Emoji() then stands in).
+  // size that is not settled (Emoji() then stands in).
   virtual const Picture* SizedEmoji(std::string_view emoji, int width, int height, bool flipX) = 0;
   // A white disc fading to nothing at its rim: every point light, tinted and scaled.
   virtual const Picture* Glow() = 0;

@@ -74,11 +74,11 @@ void SceneDrawer::CollectSprites(PictureSource& pictures, DrawList& list) {
       list.Add(item);
       continue;
     }
-    const Picture* strike = pictures.Emoji(sr->sprite.emoji);
-    if (!strike || item.color.a == 0) continue;
+    if (item.color.a == 0) continue;
+    const float aspect = pictures.EmojiAspect(sr->sprite.emoji);
+    if (!(aspect > 0.0f)) continue;
     item.kind = DrawKind::Sprite;
-    item.picture = strike;
-    item.rect = item.rect.Contained(static_cast<float>(strike->width) / strike->height);
+    item.rect = item.rect.Contained(aspect);
     if (item.angle == 0.0f && !item.flipY) {
       const int pw = static_cast<int>(std::lround(item.rect.width * scale));
       const int ph = static_cast<int>(std::lround(item.rect.height * scale));
@@ -92,7 +92,8 @@ void SceneDrawer::CollectSprites(PictureSource& pictures, DrawList& list) {
                      (pw + 0.5f) / scale, (ph + 0.5f) / scale};
       }
     }
-    list.Add(item);
+    if (!item.picture) item.picture = pictures.Emoji(sr->sprite.emoji);
+    if (item.picture) list.Add(item);
   }
 }
 

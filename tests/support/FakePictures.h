@@ -14,6 +14,7 @@ class FakePictures : public PictureSource {
   const Picture* Label(std::string_view, float, bool, TextAlignment, float) override {
     return &label_;
   }
+  float EmojiAspect(std::string_view) override { return 1.0f; }
   const Picture* Emoji(std::string_view) override { return &emoji_; }
   const Picture* SizedEmoji(std::string_view, int, int, bool) override { return nullptr; }
   const Picture* Glow() override { return &glow_; }

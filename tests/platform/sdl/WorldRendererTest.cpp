@@ -28,7 +28,7 @@ TEST_F(WorldRendererTest, SteadyFramesMakeNoTexturesAndReadAsUnchanged) {
   GlyphCache glyphs(MakeRenderer(540, 960));
   WorldRenderer drawer(renderer_, glyphs);
   drawer.Draw(world);
-  drawer.Draw(world);  // the second sight of a size makes the 1:1 emoji
+  drawer.Draw(world);
   const int made = glyphs.texturesCreated();
   EXPECT_GT(made, 0);
   for (int frame = 0; frame < 3; ++frame) {
@@ -179,7 +179,7 @@ TEST_F(WorldRendererTest, AnimatedSizesDoNotMakeATextureEachFrame) {
     world.Find("Pet")->transform().SetLocalScale({1.0f + 0.01f * frame, 1.0f + 0.01f * frame});
     drawer.Draw(world);
   }
-  EXPECT_EQ(glyphs.texturesCreated(), made);
+  EXPECT_EQ(glyphs.texturesCreated(), made + 1) << "one strike, drawn scaled to every size";
 }
 
 TEST_F(WorldRendererTest, SortingOrderThenCreationOrderAndTheGlobalLight) {
