@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "platform/audio/ClipLibrary.h"
+#include "platform/core/HeapPolicy.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/sdl/AppLifecycleFilter.h"
@@ -86,6 +87,7 @@ GameLoop::~GameLoop() {
 
 bool GameLoop::Open() {
   Parts& p = *parts_;
+  engine::KeepHeapTrimmed();
   if (!p.display.Open()) {
     if (p.display.noDisplay()) {
       std::fprintf(stderr, "no display: set DISPLAY or use --headless\n");

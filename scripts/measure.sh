@@ -97,7 +97,10 @@ start_game() {
   echo "game: first frame after $first ms"
 }
 stop_game() {
-  echo "@peak $(peak_mb "$pid")" >> "$work/figures"
+  local peak
+  peak=$(peak_mb "$pid")
+  echo "@peak $peak" >> "$work/figures"
+  echo "game: peak resident memory $peak MB"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
