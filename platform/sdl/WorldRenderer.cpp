@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/sdl/GlyphCache.h"
+#include "platform/sdl/LabelTint.h"
 #include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/ShapeMesh.h"
 #include "platform/view/CanvasSize.h"
@@ -86,8 +87,11 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, GlyphCache& glyphs)
   SDL_RendererInfo info{};
   software_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  // An accelerated renderer fills triangles at no cost worth a texture.
-  if (software_) shapes_ = std::make_unique<ShapeCache>(renderer_);
+  // An accelerated renderer fills triangles and tints at no cost worth a texture.
+  if (software_) {
+    shapes_ = std::make_unique<ShapeCache>(renderer_);
+    tint_ = std::make_unique<LabelTint>(renderer_);
+  }
 }
 
 WorldRenderer::~WorldRenderer() { DropLayer(); }
@@ -95,6 +99,7 @@ WorldRenderer::~WorldRenderer() { DropLayer(); }
 void WorldRenderer::ReleaseTextures() {
   list_.Invalidate();
   if (shapes_) shapes_->Clear();
+  if (tint_) tint_->Clear();
   // A lost renderer took the layer's pixels with it.
   if (layer_) SDL_DestroyTexture(layer_);
   layer_ = nullptr;
@@ -294,6 +299,7 @@ void WorldRenderer::DrawOne(const engine::DrawItem& it) {
       break;
     case DrawKind::Sprite:
     case DrawKind::Label: {
+      if (it.kind == DrawKind::Label && DrawTintedLabel(it)) break;
       SDL_Texture* texture = static_cast<const GlyphCache::Glyph*>(it.picture)->texture;
       SDL_SetTextureBlendMode(texture, ToSdl(it.blend));
       SDL_SetTextureColorMod(texture, it.color.r, it.color.g, it.color.b);
@@ -323,6 +329,27 @@ void WorldRenderer::DrawOne(const engine::DrawItem& it) {
     case DrawKind::Clip:
     case DrawKind::EndClip: break;
   }
+}
+
+bool WorldRenderer::DrawTintedLabel(const engine::DrawItem& it) {
+  if (!tint_ || !LabelTint::Takes(it.color) || it.blend != DrawBlend::Blend || it.angle != 0.0f ||
+      it.flipX || it.flipY) {
+    return false;
+  }
+  const auto* label = static_cast<const GlyphCache::Glyph*>(it.picture);
+  SDL_Texture* tinted =
+      tint_->Tint(label->texture, label->serial, label->width, label->height, it.color);
+  if (SDL_GetRenderTarget(renderer_)) {
+    // Back on the steady layer, which lost its scale and clip to the tint's target.
+    const float scale = glyphs_.pixelScale();
+    SDL_RenderSetScale(renderer_, scale, scale);
+    SDL_RenderSetClipRect(renderer_, &scratch_->clips.back());
+  }
+  if (!tinted) return false;
+  const SDL_Rect source{0, 0, label->width, label->height};
+  const SDL_FRect dst = ToFRect(it.rect);
+  SDL_RenderCopyF(renderer_, tinted, &source, &dst);
+  return true;
 }
 
 void WorldRenderer::DrawShape(const engine::DrawItem& it) {

@@ -16,6 +16,7 @@ struct SDL_Texture;
 namespace engine {
 
 class GlyphCache;
+class LabelTint;
 class ShapeCache;
 class World;
 
@@ -53,7 +54,9 @@ class World;
 // and the rest are 1:1 copies (the band about 0.2 ms a frame at 540 x 960).
 //
 // Filled shapes. In software, rounded panels, discs and turned rectangles are copied from
-// textures made once (ShapeCache): SDL fills triangles there at many times their area.
+// textures made once (ShapeCache): SDL fills triangles there at many times their area. Labels
+// in an opaque tint are tinted into a scratch texture and laid on unmodulated (LabelTint):
+// SDL's modulated copy is its slowest.
 //
 // Tied to one renderer and glyph cache, both outliving it; main thread only.
 class WorldRenderer {
@@ -101,11 +104,16 @@ class WorldRenderer {
   // Draws an opaque rectangle (canvas pixels) in the draw colour already set.
   void FillOpaque(const SDL_FRect& r);
   void DrawShape(const engine::DrawItem& item);
+  // Software only: a label in an opaque tint, copied from its tinted copy (LabelTint); false
+  // when it is drawn the usual way, modulated.
+  bool DrawTintedLabel(const engine::DrawItem& item);
 
   SDL_Renderer* renderer_;
   GlyphCache& glyphs_;
   // Software only: filled shapes copied from textures (ShapeCache).
   std::unique_ptr<ShapeCache> shapes_;
+  // Software only: labels in opaque tints laid on unmodulated (LabelTint).
+  std::unique_ptr<LabelTint> tint_;
   // Whether the items being drawn cover the whole target (a whole redraw, the steady layer).
   bool drawingWhole_ = true;
   SceneDrawer drawer_;
