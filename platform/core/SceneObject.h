@@ -75,6 +75,9 @@ class SceneObject {
   }
   // Position in the order of creation: finding and updating follow it.
   uint64_t creationIndex() const { return creationIndex_; }
+  // Counts the objects and components made and freed, in any world: what was looked up among
+  // an object's components stays valid while this stands still.
+  static uint64_t componentChanges();
 
  private:
   friend class World;
@@ -83,6 +86,7 @@ class SceneObject {
 
   void Attach(std::unique_ptr<Component> component);
   void ParentChanged();
+  static void NoteComponentChange();
 
   World* world_;
   Transform transform_;

@@ -489,6 +489,7 @@ void World::RunPendingComponentDestroys() {
     owned.erase(std::remove_if(owned.begin(), owned.end(),
                                [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
                 owned.end());
+    SceneObject::NoteComponentChange();
   }
 }
 

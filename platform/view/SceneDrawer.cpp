@@ -41,6 +41,10 @@ void SceneDrawer::Collect(PictureSource& pictures, DrawList& list) {
     CollectSprites(pictures, list);
     CollectLights(pictures, list);
   }
+  if (partsFoundAt_ != SceneObject::componentChanges()) {
+    parts_.clear();
+    partsFoundAt_ = SceneObject::componentChanges();
+  }
   for (const Canvas* canvas : Canvas::InDrawOrder()) {
     CollectUi(canvas->gameObject(), ControlLook::Normal, pictures, list);
   }
@@ -131,7 +135,9 @@ void SceneDrawer::CollectLights(PictureSource& pictures, DrawList& list) {
 void SceneDrawer::CollectUi(const SceneObject& object, ControlLook look, PictureSource& pictures,
                             DrawList& list) {
   if (!object.activeInHierarchy() || object.isTemplate()) return;
-  const ControlParts parts = ControlParts::Of(object);
+  const auto [found, fresh] = parts_.try_emplace(&object);
+  if (fresh) found->second = ControlParts::Of(object);
+  const ControlParts& parts = found->second;
   look = LookOf(parts, object, look);
   if (parts.rect) {
     const Rect rect = parts.rect->rect();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Vec2.h"
@@ -37,6 +39,10 @@ class SceneDrawer {
 
   const Camera* camera_ = nullptr;
   float pixelsPerUnit_ = 1.0f;
+  // Each drawn UI object's components, found again only once objects or components came or
+  // went (SceneObject::componentChanges).
+  std::unordered_map<const SceneObject*, ControlParts> parts_;
+  uint64_t partsFoundAt_ = static_cast<uint64_t>(-1);
   std::vector<Vec2> centres_;
   std::vector<Vec2> previousCentres_;
   float largestMove_ = 0.0f;

@@ -99,6 +99,24 @@ TEST_F(DrawListTest, ItemsInAnotherOrderChangeTheWholeCanvas) {
   EXPECT_EQ(list.changedRects()[0], (Rect{0, 0, 1080, 1920}));
 }
 
+// What a control is made of is remembered from frame to frame, and found again as soon as a
+// component comes or goes.
+TEST_F(DrawListTest, AControlsComponentsAreFoundAgainWhenTheyChange) {
+  Collect();
+  const size_t before = list.items().size();
+  SceneObject& label = *world->Find("label");
+  Image* backing = label.AddComponent<Image>();
+  Frame();
+  Collect();
+  ASSERT_EQ(list.items().size(), before + 1);
+  EXPECT_EQ(list.items()[before - 1].kind, DrawKind::Fill) << "the new image, under its text";
+  world->Destroy(*backing);
+  Frame();
+  Collect();
+  EXPECT_EQ(list.items().size(), before);
+  EXPECT_EQ(list.items().back().kind, DrawKind::Label);
+}
+
 // A button's look reaches its own image and the label under it.
 TEST_F(DrawListTest, AButtonsLookTintsItsImageAndItsLabel) {
   Button* button = world->Find("GoToShop")->GetComponent<Button>();
