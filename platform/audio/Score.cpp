@@ -1,5 +1,7 @@
 #include "platform/audio/Score.h"
 
+#include <algorithm>
+
 namespace engine::synth {
 namespace {
 
@@ -19,17 +21,23 @@ void ScorePlayer::Restart() {
 void ScorePlayer::Render(float* out, int frames) {
   const std::vector<ScoreNote>& notes = score_->notes;
   const float gain = score_->gain;
-  for (int f = 0; f < frames; ++f) {
+  for (int f = 0; f < frames;) {
     while (next_ < notes.size() && notes[next_].start <= position_) {
       const ScoreNote& n = notes[next_++];
       // A full house drops the oldest note rather than allocating on the mixing thread.
       if (sounding_.size() == kMostSounding) sounding_.erase(sounding_.begin());
       sounding_.push_back({NoteVoice(n.wave, n.note, n.noiseHz), n.note.amplitude * gain});
     }
-    float sum = 0.0f;
+    // Until the next note starts or the pass ends the same notes sound: each plays its stretch
+    // in one go, its state kept at hand rather than fetched again for every sample.
+    const int64_t until = next_ < notes.size() ? notes[next_].start : score_->length;
+    const int stretch = static_cast<int>(std::max<int64_t>(
+        1, std::min<int64_t>(frames - f, std::min(until, score_->length) - position_)));
     for (size_t i = 0; i < sounding_.size();) {
       Sounding& s = sounding_[i];
-      sum += s.amplitude * s.voice.Next();
+      for (int k = 0; k < stretch && !s.voice.done(); ++k) {
+        out[f + k] += s.amplitude * s.voice.Next();
+      }
       if (s.voice.done()) {
         s = sounding_.back();
         sounding_.pop_back();
@@ -37,8 +45,9 @@ void ScorePlayer::Render(float* out, int frames) {
         ++i;
       }
     }
-    out[f] += sum;
-    if (++position_ >= score_->length) {
+    f += stretch;
+    position_ += stretch;
+    if (position_ >= score_->length) {
       position_ = 0;
       next_ = 0;
     }
