@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/HeapPolicy.h"
@@ -30,6 +32,7 @@
 #include "platform/sdl/GlyphCache.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlPrefPath.h"
 #include "platform/sdl/WorldRenderer.h"
 #include "platform/store/CacheFolder.h"
 
@@ -41,8 +44,8 @@ double Seconds(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
 
-// Where emoji pictures and effects are kept between runs: the user's cache folder on the
-// desktop; a page's files live in memory, so there it keeps none.
+// Where effects are kept between runs: the user's cache folder on the desktop; a page's files
+// live in memory, so there it keeps none.
 std::string KeptBetweenRuns() {
 #if defined(__EMSCRIPTEN__)
   return {};
@@ -51,9 +54,25 @@ std::string KeptBetweenRuns() {
 #endif
 }
 
+// Where emoji pictures are kept between runs. The page's first frame is mostly its emoji, so
+// it keeps them too: beside the saved game, in the browser's storage that is copied out with
+// it, in a folder of their own.
+std::string EmojiKeptIn() {
+#if defined(__EMSCRIPTEN__)
+  const std::string data = engine::SdlPrefPath();
+  if (data.empty()) return {};
+  const std::string folder = data + "-cache";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return ec ? std::string() : folder;
+#else
+  return KeptBetweenRuns();
+#endif
+}
+
 engine::GlyphFonts WindowFonts() {
   engine::GlyphFonts fonts = engine::FindGlyphFonts();
-  fonts.emojiCache = KeptBetweenRuns();
+  fonts.emojiCache = EmojiKeptIn();
   return fonts;
 }
 

@@ -14,6 +14,16 @@ namespace {
 constexpr char kMagic[4] = {'P', 'G', 'E', '1'};
 constexpr size_t kHeaderBytes = 12;
 
+// What tells one face from another: its file's stamp on the desktop. The page writes its
+// files afresh at every load, so there it is the face's own account of its contents.
+std::string FaceStamp(const std::string& facePath) {
+#if defined(__EMSCRIPTEN__)
+  return FontStamp(facePath);
+#else
+  return FileStamp(facePath);
+#endif
+}
+
 uint32_t ReadU32(const char* p) {
   uint32_t v = 0;
   std::memcpy(&v, p, 4);
@@ -24,7 +34,11 @@ uint32_t ReadU32(const char* p) {
 
 EmojiRasterCache::EmojiRasterCache(std::string folder, const std::string& facePath, int strikePx)
     : folder_(std::move(folder)),
-      faceKey_(CacheKey(kCacheKeySeed, FileStamp(facePath) + "/" + std::to_string(strikePx))) {}
+      faceKey_(CacheKey(kCacheKeySeed, FaceStamp(facePath) + "/" + std::to_string(strikePx))) {}
+
+EmojiRasterCache::~EmojiRasterCache() {
+  while (!waiting_.empty()) WriteOne();
+}
 
 std::string EmojiRasterCache::PathOf(std::string_view emoji) const {
   return CacheFilePath(folder_, "emoji", CacheKey(faceKey_, emoji), "argb");
@@ -53,15 +67,23 @@ SDL_Surface* EmojiRasterCache::Load(std::string_view emoji) const {
   return s;
 }
 
-void EmojiRasterCache::Store(std::string_view emoji, const SDL_Surface& picture) const {
+void EmojiRasterCache::Store(std::string_view emoji, const SDL_Surface& picture) {
   if (folder_.empty() || picture.format->format != SDL_PIXELFORMAT_ARGB8888) return;
-  std::string bytes(kMagic, 4);
   const auto w = static_cast<uint32_t>(picture.w), h = static_cast<uint32_t>(picture.h);
+  std::string bytes;
+  bytes.reserve(kHeaderBytes + size_t{w} * h * 4);
+  bytes.append(kMagic, 4);
   bytes.append(reinterpret_cast<const char*>(&w), 4).append(reinterpret_cast<const char*>(&h), 4);
   for (int y = 0; y < picture.h; ++y) {
     bytes.append(static_cast<const char*>(picture.pixels) + y * picture.pitch, size_t{w} * 4);
   }
-  KeepCacheFile(PathOf(emoji), bytes);
+  waiting_.push_back({PathOf(emoji), std::move(bytes)});
+}
+
+void EmojiRasterCache::WriteOne() {
+  if (waiting_.empty()) return;
+  KeepCacheFile(waiting_.front().path, waiting_.front().bytes);
+  waiting_.pop_front();
 }
 
 }  // namespace engine

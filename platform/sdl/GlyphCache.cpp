@@ -95,6 +95,7 @@ void GlyphCache::BeginFrame() {
   sizedWanted_.clear();
   DropPendingStrike();
   EvictPastBudget();
+  emojiRasters_.WriteOne();
 }
 
 void GlyphCache::SetPixelScale(float outputPxPerCanvasPx) {

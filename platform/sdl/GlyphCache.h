@@ -44,8 +44,9 @@ struct GlyphFonts {
 //
 // Call BeginFrame once per drawn frame: what a frame used is never evicted during that frame
 // (the budget may be passed until the next frame), so textures handed out stay valid until the
-// next BeginFrame or Clear. Tied to one renderer. A face that cannot be opened logs one error
-// line ("glyphs: ...") and everything drawn with it is skipped.
+// next BeginFrame or Clear. BeginFrame also writes one emoji picture made earlier to the
+// emoji cache, so that no frame waits on writing them all. Tied to one renderer. A face that cannot
+// be opened logs one error line ("glyphs: ...") and everything drawn with it is skipped.
 class GlyphCache : public PictureSource {
  public:
   // A busy scene at 540 x 960 holds about 2 MB of pictures; a few scenes' worth stay, within

@@ -8,6 +8,21 @@
 #include <system_error>
 
 namespace engine {
+namespace {
+
+std::string Hex16(uint64_t key) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016" PRIx64, key);
+  return hex;
+}
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < count; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+}  // namespace
 
 std::string UserCacheFolder() {
   std::filesystem::path base;
@@ -45,11 +60,33 @@ std::string FileStamp(const std::string& path) {
          std::to_string(static_cast<long long>(changed.time_since_epoch().count()));
 }
 
+std::string FontStamp(const std::string& path) {
+  // The offset table (version, table count, search fields) and 16 bytes per table.
+  constexpr size_t kOffsetTableBytes = 12, kTableRecordBytes = 16, kMaxTables = 256;
+  std::ifstream in(path, std::ios::binary);
+  std::string directory(kOffsetTableBytes, '\0');
+  if (!in.read(directory.data(), static_cast<std::streamsize>(directory.size()))) {
+    return FileStamp(path);
+  }
+  const uint32_t version = BigEndian(directory, 0, 4);
+  const size_t tables = BigEndian(directory, 4, 2);
+  // TrueType outlines, the Apple 'true' tag and CFF's 'OTTO'.
+  const bool font = version == 0x00010000u || version == 0x74727565u || version == 0x4F54544Fu;
+  if (!font || tables == 0 || tables > kMaxTables) return FileStamp(path);
+  directory.resize(kOffsetTableBytes + tables * kTableRecordBytes);
+  if (!in.read(directory.data() + kOffsetTableBytes,
+               static_cast<std::streamsize>(tables * kTableRecordBytes))) {
+    return FileStamp(path);
+  }
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return FileStamp(path);
+  return path + "/" + std::to_string(size) + "/font-" + Hex16(CacheKey(kCacheKeySeed, directory));
+}
+
 std::string CacheFilePath(const std::string& folder, std::string_view prefix, uint64_t key,
                           std::string_view suffix) {
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016" PRIx64, key);
-  return folder + "/" + std::string(prefix) + "-" + hex + "." + std::string(suffix);
+  return folder + "/" + std::string(prefix) + "-" + Hex16(key) + "." + std::string(suffix);
 }
 
 void KeepCacheFile(const std::string& path, std::string_view bytes) {

@@ -18,6 +18,11 @@ uint64_t CacheKey(uint64_t key, std::string_view bytes);
 // A file's path, size and time of change, for a key that must change when the file does;
 // a file that cannot be read gives its path alone.
 std::string FileStamp(const std::string& path);
+// A font file's path and size and what its own table directory says of its contents (each
+// table's checksum, place and length, written by whoever made the font): the same for the same
+// font wherever and whenever its file was written, so it keys pictures made from a font whose
+// file is written afresh at every start. A file that is not a font gives FileStamp's.
+std::string FontStamp(const std::string& path);
 // "PREFIX-<key in 16 hex digits>.SUFFIX" in `folder`.
 std::string CacheFilePath(const std::string& folder, std::string_view prefix, uint64_t key,
                           std::string_view suffix);

@@ -11,6 +11,8 @@
 namespace engine::testing {
 namespace {
 
+const char* kBone = "\xF0\x9F\xA6\xB4";
+
 class EmojiRasterCacheTest : public DrawFixture {
  protected:
   void SetUp() override {
@@ -53,6 +55,26 @@ TEST_F(EmojiRasterCacheTest, APictureIsKeptReadBackAndMadeAgainWhenDamaged) {
   EXPECT_EQ(Picture().first, size);
   EXPECT_EQ(std::filesystem::file_size(path), kept);
   EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// Writing is left to later frames, so a first frame never waits on it; nothing is lost when the
+// cache goes first.
+TEST_F(EmojiRasterCacheTest, PicturesAreWrittenInTheFramesAfterTheOneThatMadeThem) {
+  MakeRenderer(540, 960);
+  GlyphFonts fonts;
+  fonts.emojiCache = folder;
+  const EmojiRasterCache names(folder, fonts.emoji, GlyphCache::kEmojiStrikePx);
+  {
+    GlyphCache glyphs(renderer_, fonts);
+    glyphs.BeginFrame();
+    ASSERT_NE(glyphs.Emoji(kDog), nullptr);
+    ASSERT_NE(glyphs.Emoji(kBone), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "not while the frame draws";
+    glyphs.BeginFrame();
+    EXPECT_TRUE(std::filesystem::exists(names.PathOf(kDog))) << "one in the next frame";
+    EXPECT_FALSE(std::filesystem::exists(names.PathOf(kBone)));
+  }
+  EXPECT_TRUE(std::filesystem::exists(names.PathOf(kBone))) << "the rest when the cache goes";
 }
 
 TEST_F(EmojiRasterCacheTest, WithoutAFolderNothingIsWritten) {
