@@ -56,7 +56,8 @@ std::string KeptBetweenRuns() {
 
 // Where emoji pictures are kept between runs. The page's first frame is mostly its emoji, so
 // it keeps them too: beside the saved game, in the browser's storage that is copied out with
-// it, in a folder of their own.
+// it, in a folder of their own. All of that storage is read at every load, so the page keeps
+// only the first frame's pictures.
 std::string EmojiKeptIn() {
 #if defined(__EMSCRIPTEN__)
   const std::string data = engine::SdlPrefPath();
@@ -73,6 +74,9 @@ std::string EmojiKeptIn() {
 engine::GlyphFonts WindowFonts() {
   engine::GlyphFonts fonts = engine::FindGlyphFonts();
   fonts.emojiCache = EmojiKeptIn();
+#if defined(__EMSCRIPTEN__)
+  fonts.emojiCacheFirstFrameOnly = true;
+#endif
   return fonts;
 }
 

@@ -5,7 +5,9 @@
 // every 2 s while the store commits (the needs and the ad timer keep that pace), at once after
 // a commit that changed the coins (a purchase or a payment) or came with a scene change or
 // after a whole file was written (the food, the settings), and when the page is hidden or
-// closed (the page's script copies on pagehide).
+// closed (the page's script copies on pagehide). The first frame's emoji pictures, kept for the
+// next load, are written one a frame after it: they are copied out once they stop coming, so a
+// page closed soon after still finds them next time.
 //
 // Typing. The browser's soft keyboard only types into a real text box, so the page keeps a
 // hidden one, focused while a text field of the game has the focus. Whatever the box holds is
@@ -22,6 +24,7 @@
 
 #include "app/Dumps.h"
 #include "app/GameLoop.h"
+#include "platform/store/CacheFolder.h"
 #include "platform/store/Files.h"
 #include "platform/store/JsonWriter.h"
 #include "platform/store/Prefs.h"
@@ -64,6 +67,7 @@ class CopyPacer {
   void Reset(GameApp& app) {
     commits_ = app.storeCommits();
     files_ = engine::Files::wholeWrites();
+    kept_ = engine::CacheFilesChanged();
     scene_ = app.world().ActiveScene().buildIndex;
     coins_ = engine::Prefs::GetInt(kCoinsKey);
   }
@@ -73,12 +77,17 @@ class CopyPacer {
     const uint64_t files = engine::Files::wholeWrites();
     const int scene = app.world().ActiveScene().buildIndex;
     const int coins = engine::Prefs::GetInt(kCoinsKey);
+    const uint64_t kept = engine::CacheFilesChanged();
     const bool committed = commits != commits_;
+    const bool keptSettled = keptComing_ && kept == kept_;
+    keptComing_ = kept != kept_;
     // A whole file (the food, the settings) is written on a purchase or a choice of the player.
-    const bool urgent = files != files_ || (committed && (scene != scene_ || coins != coins_));
+    const bool urgent =
+        files != files_ || keptSettled || (committed && (scene != scene_ || coins != coins_));
     pending_ = pending_ || committed || urgent;
     commits_ = commits;
     files_ = files;
+    kept_ = kept;
     scene_ = scene;
     coins_ = coins;
     if (!pending_ || (!urgent && Now() - lastCopy_ < kCopyEverySeconds)) return false;
@@ -90,6 +99,8 @@ class CopyPacer {
  private:
   uint64_t commits_ = 0;
   uint64_t files_ = 0;
+  uint64_t kept_ = 0;
+  bool keptComing_ = false;
   int scene_ = -1;
   int coins_ = 0;
   bool pending_ = false;

@@ -1,10 +1,8 @@
 #include "platform/audio/ClipCache.h"
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <set>
-#include <system_error>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/store/CacheFolder.h"
@@ -71,13 +69,7 @@ void ClipCache::ForgetAllBut(const std::vector<std::string>& names) const {
   if (folder_.empty()) return;
   std::set<std::string> kept;
   for (const std::string& name : names) kept.insert(PathOf(name));
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-    const std::string path = entry.path().string();
-    if (entry.path().filename().string().starts_with("clip-") && !kept.contains(path)) {
-      std::filesystem::remove(entry.path(), ec);
-    }
-  }
+  ForgetCacheFilesBut(folder_, "clip", kept);
 }
 
 }  // namespace engine

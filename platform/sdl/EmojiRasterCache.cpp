@@ -32,21 +32,40 @@ uint32_t ReadU32(const char* p) {
 
 }  // namespace
 
-EmojiRasterCache::EmojiRasterCache(std::string folder, const std::string& facePath, int strikePx)
+EmojiRasterCache::EmojiRasterCache(std::string folder, const std::string& facePath, int strikePx,
+                                   bool firstFrameOnly)
     : folder_(std::move(folder)),
-      faceKey_(CacheKey(kCacheKeySeed, FaceStamp(facePath) + "/" + std::to_string(strikePx))) {}
+      faceKey_(CacheKey(kCacheKeySeed, FaceStamp(facePath) + "/" + std::to_string(strikePx))),
+      firstFrameOnly_(firstFrameOnly) {}
 
 EmojiRasterCache::~EmojiRasterCache() {
   while (!waiting_.empty()) WriteOne();
+}
+
+void EmojiRasterCache::BeginFrame() {
+  ++frames_;
+  WriteOne();
+}
+
+void EmojiRasterCache::WriteOne() {
+  if (!waiting_.empty()) {
+    KeepCacheFile(waiting_.front().path, waiting_.front().bytes);
+    waiting_.pop_front();
+  }
+  if (waiting_.empty() && !InFirstFrame() && !firstFramePaths_.empty()) {
+    ForgetCacheFilesBut(folder_, "emoji", firstFramePaths_);
+    firstFramePaths_.clear();
+  }
 }
 
 std::string EmojiRasterCache::PathOf(std::string_view emoji) const {
   return CacheFilePath(folder_, "emoji", CacheKey(faceKey_, emoji), "argb");
 }
 
-SDL_Surface* EmojiRasterCache::Load(std::string_view emoji) const {
+SDL_Surface* EmojiRasterCache::Load(std::string_view emoji) {
   if (folder_.empty()) return nullptr;
   const std::string path = PathOf(emoji);
+  if (firstFrameOnly_ && InFirstFrame()) firstFramePaths_.insert(path);
   if (!Files::Exists(path)) return nullptr;
   const std::optional<std::string> bytes = Files::ReadAll(path);
   if (!bytes || bytes->size() < kHeaderBytes || bytes->compare(0, 4, kMagic, 4) != 0) {
@@ -69,6 +88,7 @@ SDL_Surface* EmojiRasterCache::Load(std::string_view emoji) const {
 
 void EmojiRasterCache::Store(std::string_view emoji, const SDL_Surface& picture) {
   if (folder_.empty() || picture.format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  if (firstFrameOnly_ && !InFirstFrame()) return;
   const auto w = static_cast<uint32_t>(picture.w), h = static_cast<uint32_t>(picture.h);
   std::string bytes;
   bytes.reserve(kHeaderBytes + size_t{w} * h * 4);
@@ -78,12 +98,6 @@ void EmojiRasterCache::Store(std::string_view emoji, const SDL_Surface& picture)
     bytes.append(static_cast<const char*>(picture.pixels) + y * picture.pitch, size_t{w} * 4);
   }
   waiting_.push_back({PathOf(emoji), std::move(bytes)});
-}
-
-void EmojiRasterCache::WriteOne() {
-  if (waiting_.empty()) return;
-  KeepCacheFile(waiting_.front().path, waiting_.front().bytes);
-  waiting_.pop_front();
 }
 
 }  // namespace engine

@@ -67,7 +67,8 @@ size_t GlyphCache::KeyHash::operator()(const KeyView& k) const {
 GlyphCache::GlyphCache(SDL_Renderer* renderer, GlyphFonts fonts, size_t budgetBytes)
     : renderer_(renderer),
       fonts_(std::move(fonts)),
-      emojiRasters_(fonts_.emojiCache, fonts_.emoji, kEmojiStrikePx),
+      emojiRasters_(fonts_.emojiCache, fonts_.emoji, kEmojiStrikePx,
+                    fonts_.emojiCacheFirstFrameOnly),
       budgetBytes_(budgetBytes) {
   assert(renderer_ && "GlyphCache: give it the renderer its textures are for");
   if (TTF_Init() == 0) {
@@ -95,7 +96,7 @@ void GlyphCache::BeginFrame() {
   sizedWanted_.clear();
   DropPendingStrike();
   EvictPastBudget();
-  emojiRasters_.WriteOne();
+  emojiRasters_.BeginFrame();
 }
 
 void GlyphCache::SetPixelScale(float outputPxPerCanvasPx) {

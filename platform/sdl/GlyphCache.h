@@ -28,6 +28,8 @@ struct GlyphFonts {
   std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
   // Where emoji pictures are kept between runs (EmojiRasterCache); empty: nowhere.
   std::string emojiCache;
+  // Keeps only the first frame's emoji there (EmojiRasterCache's firstFrameOnly).
+  bool emojiCacheFirstFrameOnly = false;
 };
 
 // Textures of rendered labels and emoji, made only when a key is new, kept least recently used

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+uint64_t cacheFilesChanged = 0;
+
 std::string Hex16(uint64_t key) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016" PRIx64, key);
@@ -102,7 +104,25 @@ void KeepCacheFile(const std::string& path, std::string_view bytes) {
   }
   std::error_code ec;
   std::filesystem::rename(part, path, ec);
-  if (ec) std::filesystem::remove(part, ec);
+  if (ec) {
+    std::filesystem::remove(part, ec);
+    return;
+  }
+  ++cacheFilesChanged;
 }
+
+void ForgetCacheFilesBut(const std::string& folder, std::string_view prefix,
+                         const std::set<std::string>& kept) {
+  const std::string start = std::string(prefix) + "-";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().filename().string().starts_with(start) &&
+        !kept.contains(entry.path().string())) {
+      if (std::filesystem::remove(entry.path(), ec)) ++cacheFilesChanged;
+    }
+  }
+}
+
+uint64_t CacheFilesChanged() { return cacheFilesChanged; }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,12 @@ std::string CacheFilePath(const std::string& folder, std::string_view prefix, ui
 // disk: a file lost in a crash is only made again. A failure leaves nothing behind and is
 // ignored.
 void KeepCacheFile(const std::string& path, std::string_view bytes);
+// Removes the files of `folder` named "PREFIX-..." that are not among `kept` (paths as
+// CacheFilePath gives them); a file that cannot be removed is left.
+void ForgetCacheFilesBut(const std::string& folder, std::string_view prefix,
+                         const std::set<std::string>& kept);
+// Files KeepCacheFile wrote and ForgetCacheFilesBut removed so far in this process (the page
+// copies its storage out after).
+uint64_t CacheFilesChanged();
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine::testing {
 namespace {
 
 const char* kBone = "\xF0\x9F\xA6\xB4";
+const char* kCat = "\xF0\x9F\x90\xB1";
 
 class EmojiRasterCacheTest : public DrawFixture {
  protected:
@@ -75,6 +76,35 @@ TEST_F(EmojiRasterCacheTest, PicturesAreWrittenInTheFramesAfterTheOneThatMadeThe
     EXPECT_FALSE(std::filesystem::exists(names.PathOf(kBone)));
   }
   EXPECT_TRUE(std::filesystem::exists(names.PathOf(kBone))) << "the rest when the cache goes";
+}
+
+// Where every kept file is read at each start, only the first frame's pictures stay: an emoji
+// first drawn later is not kept, and one kept before that the first frame did not draw goes.
+TEST_F(EmojiRasterCacheTest, KeptForTheFirstFrameOnlyTheOthersGo) {
+  MakeRenderer(540, 960);
+  GlyphFonts fonts;
+  fonts.emojiCache = folder;
+  const EmojiRasterCache names(folder, fonts.emoji, GlyphCache::kEmojiStrikePx);
+  {
+    GlyphCache before(renderer_, fonts);
+    before.BeginFrame();
+    ASSERT_NE(before.Emoji(kBone), nullptr);
+  }
+  ASSERT_TRUE(std::filesystem::exists(names.PathOf(kBone)));
+  const std::string other = folder + "/settings.json";
+  { std::ofstream(other) << "{}"; }
+
+  fonts.emojiCacheFirstFrameOnly = true;
+  GlyphCache glyphs(renderer_, fonts);
+  glyphs.BeginFrame();
+  ASSERT_NE(glyphs.Emoji(kDog), nullptr);
+  glyphs.BeginFrame();
+  ASSERT_NE(glyphs.Emoji(kCat), nullptr);
+  for (int i = 0; i < 3; ++i) glyphs.BeginFrame();
+  EXPECT_TRUE(std::filesystem::exists(names.PathOf(kDog)));
+  EXPECT_FALSE(std::filesystem::exists(names.PathOf(kCat))) << "drawn after the first frame";
+  EXPECT_FALSE(std::filesystem::exists(names.PathOf(kBone))) << "not drawn by the first frame";
+  EXPECT_TRUE(std::filesystem::exists(other)) << "only emoji pictures go";
 }
 
 TEST_F(EmojiRasterCacheTest, WithoutAFolderNothingIsWritten) {
