@@ -79,6 +79,8 @@ void FillInColumns(SDL_Renderer* renderer, const SDL_FRect& r) {
 
 struct WorldRenderer::Scratch {
   std::vector<SDL_Rect> clips;
+  // The steady layer's changed items' places, old and new, while it is patched.
+  std::vector<Rect> moved;
   ShapeMesh mesh;
 };
 
@@ -209,7 +211,11 @@ void WorldRenderer::KeepLayer() {
   steadyLength_ = steadyFrames_ == 0 ? steady : std::min(steadyLength_, steady);
   steadyFrames_ = steadyLength_ >= kMinLayerItems ? steadyFrames_ + 1 : 0;
   lastStamps_.clear();
-  for (const engine::DrawItem& item : list_.items()) lastStamps_.push_back(item.stamp);
+  lastBounds_.clear();
+  for (const engine::DrawItem& item : list_.items()) {
+    lastStamps_.push_back(item.stamp);
+    lastBounds_.push_back(item.bounds);
+  }
   if (!layer_ && steadyFrames_ >= kSteadyFramesForLayer) BuildLayer(steadyLength_);
 }
 
@@ -217,22 +223,33 @@ bool WorldRenderer::PatchLayer() {
   const std::vector<engine::DrawItem>& items = list_.items();
   const size_t count = layerStamps_.size();
   if (items.size() < count) return false;
-  size_t changedItems = 0;
+  // Where the changed items were and are.
+  std::vector<Rect>& moved = scratch_->moved;
+  moved.clear();
   for (size_t i = 0; i < count; ++i) {
     if (items[i].stamp == layerStamps_[i]) continue;
     // An item that changed itself lies in the changed area, old place and new. One shifted into
     // or out of the layer by an item coming or going below it does not: that is no patch.
-    if (items[i].kind == DrawKind::Clip || ++changedItems > kMaxPatchedItems ||
-        Contains(lastStamps_, items[i].stamp) || Listed(items, layerStamps_[i])) {
+    if (items[i].kind == DrawKind::Clip || moved.size() >= 2 * kMaxPatchedItems ||
+        i >= lastBounds_.size() || Contains(lastStamps_, items[i].stamp) ||
+        Listed(items, layerStamps_[i])) {
       return false;
     }
+    moved.push_back(items[i].bounds);
+    moved.push_back(lastBounds_[i]);
   }
   if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
   const float scale = glyphs_.pixelScale();
   SDL_RenderSetScale(renderer_, scale, scale);
   drawingWhole_ = false;
-  for (const Rect& area : list_.changedRects())
-    DrawItems(0, count, ClipAround(area, ClipMargin(scale)));
+  // Only the changed rectangles the layer's own changes reach: the rest of the layer is as it
+  // was (a moving sprite above it changes the frame there, not the layer).
+  for (const Rect& area : list_.changedRects()) {
+    const SDL_Rect clip = ClipAround(area, ClipMargin(scale));
+    if (std::any_of(moved.begin(), moved.end(),
+                    [&clip](const Rect& r) { return Overlap(r, clip); }))
+      DrawItems(0, count, clip);
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   for (size_t i = 0; i < count; ++i) layerStamps_[i] = items[i].stamp;
   return true;

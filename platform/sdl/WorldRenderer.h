@@ -39,8 +39,9 @@ class World;
 // drawn once into a texture at the target's pixel size and copied in their place: a changed
 // rectangle then costs one copy and the items above the layer. When a few of the layer's items
 // change in place (a cloud drifting behind a board, the board's pieces swapped), the layer is
-// drawn again inside the frame's changed rectangles only; any other change to its items drops
-// it (it is made again once the bottom is steady again), and so does a new size.
+// drawn again inside those of the frame's changed rectangles that they reach, where they were
+// or are (not where a sprite above the layer moved); any other change to its items drops it
+// (it is made again once the bottom is steady again), and so does a new size.
 //
 // A scrolling picture. When the camera moves, every world item it does not carry moves on the
 // screen: the runner's ground (a band the view's width, from the platforms' tops down) changes
@@ -134,7 +135,9 @@ class WorldRenderer {
   static constexpr size_t kMaxPatchedItems = 16;
   SDL_Texture* layer_ = nullptr;
   std::vector<uint64_t> layerStamps_;
+  // The last drawn frame's items' stamps and bounds, by their places in the list.
   std::vector<uint64_t> lastStamps_;
+  std::vector<Rect> lastBounds_;
   size_t steadyLength_ = 0;
   int steadyFrames_ = 0;
   // Reused from frame to frame: the clip rectangles in force, DrawShape's triangles.

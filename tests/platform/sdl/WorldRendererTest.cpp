@@ -90,15 +90,14 @@ TEST_F(WorldRendererTest, APartialRedrawMatchesAWholeOne) {
   EXPECT_EQ(differing, 0) << "rows that differ";
 }
 
-// Once the bottom of the picture stays the same it is drawn from the steady layer; a changed
-// label above it, sprites moved inside it, and one added among them still come out as a whole
-// redraw makes them. The target has a window's format, which the layer takes (a surface's
-// cannot be asked for, and a sprite blended onto another format rounds otherwise).
-TEST_F(WorldRendererTest, TheSteadyLayerDrawsWhatAWholeRedrawDraws) {
-  World world({{"Labels", BuildLabels}});
-  world.StartGame();
-  constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
-  const auto wholePicture = [&world] {
+// Draws with the steady layer against whole redraws in fresh renderers. The target has a
+// window's format, which the layer takes (a surface's cannot be asked for, and a sprite blended
+// onto another format rounds otherwise).
+class SteadyLayerTest : public DrawFixture {
+ protected:
+  static constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
+
+  static std::vector<Uint8> WholePicture(World& world) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, kWindowFormat);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
     SDL_RenderSetLogicalSize(r, 1080, 1920);
@@ -115,14 +114,30 @@ TEST_F(WorldRendererTest, TheSteadyLayerDrawsWhatAWholeRedrawDraws) {
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(s);
     return pixels;
-  };
-  const auto rowsDiffering = [this](const std::vector<Uint8>& expected) {
+  }
+  int RowsDiffering(const std::vector<Uint8>& expected) const {
     int differing = 0;
     for (int y = 0; y < 960; ++y) {
       differing += SDL_memcmp(static_cast<Uint8*>(picture_->pixels) + y * picture_->pitch,
                               expected.data() + y * picture_->pitch, 540 * 4) != 0;
     }
     return differing;
+  }
+  static void DrawPartly(WorldRenderer& drawer, World& world) {
+    drawer.Collect(world);
+    drawer.Render();
+  }
+};
+
+// Once the bottom of the picture stays the same it is drawn from the steady layer; a changed
+// label above it, sprites moved inside it, and one added among them still come out as a whole
+// redraw makes them.
+TEST_F(SteadyLayerTest, TheSteadyLayerDrawsWhatAWholeRedrawDraws) {
+  World world({{"Labels", BuildLabels}});
+  world.StartGame();
+  const auto wholePicture = [&world] { return WholePicture(world); };
+  const auto rowsDiffering = [this](const std::vector<Uint8>& expected) {
+    return RowsDiffering(expected);
   };
 
   GlyphCache glyphs(MakeRenderer(540, 960, kWindowFormat));
@@ -162,6 +177,33 @@ TEST_F(WorldRendererTest, TheSteadyLayerDrawsWhatAWholeRedrawDraws) {
   drawPartly();
   EXPECT_EQ(drawer.layerItems(), 0u);
   EXPECT_EQ(rowsDiffering(wholePicture()), 0);
+}
+
+// A sprite inside the layer that moves is drawn again in the layer where it was and where it
+// is, each its own changed rectangle, while a label above the layer changes elsewhere: those
+// rectangles, and only the label's without the layer drawn again, come out as a whole redraw.
+TEST_F(SteadyLayerTest, APatchOfTheLayerCoversTheOldAndTheNewPlace) {
+  World world({{"Labels", BuildLabels}});
+  world.StartGame();
+  GlyphCache glyphs(MakeRenderer(540, 960, kWindowFormat));
+  WorldRenderer drawer(renderer_, glyphs);
+  Text* top = world.Find("label5")->GetComponent<Text>();
+  for (int frame = 0; frame < 12; ++frame) {
+    top->text = "Coins: " + std::to_string(frame % 2);
+    DrawPartly(drawer, world);
+  }
+  const size_t layered = drawer.layerItems();
+  ASSERT_GT(layered, 4u);
+  Transform& jumper = world.Find("pet2")->transform();
+  for (const Vec2 jump : {Vec2{0.0f, 3.0f}, Vec2{0.0f, -5.0f}}) {
+    top->text = "Coins: " + std::to_string(static_cast<int>(jump.y));
+    jumper.Translate(jump);
+    DrawPartly(drawer, world);
+    SDL_RenderPresent(renderer_);
+    EXPECT_GE(drawer.list().changedRects().size(), 3u) << "apart: the old, the new, the label";
+    EXPECT_EQ(drawer.layerItems(), layered);
+    EXPECT_EQ(RowsDiffering(WholePicture(world)), 0);
+  }
 }
 
 // Sprites whose size changes every frame draw scaled instead of making a texture a frame.
