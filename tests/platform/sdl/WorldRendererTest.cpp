@@ -206,6 +206,38 @@ TEST_F(SteadyLayerTest, APatchOfTheLayerCoversTheOldAndTheNewPlace) {
   }
 }
 
+// An emoji drifting slowly (the start menu's cloud) lands on whole window pixels: a move of
+// less than one draws nothing, and one across a pixel redraws only its old and new place.
+TEST_F(WorldRendererTest, ADriftSmallerThanAWindowPixelDrawsNothing) {
+  World world({{"Sky", [](World& w) {
+                  AddCamera(w);
+                  AddEmoji(w, "cloud", {0.0f, 0.0f}, 1.0f);
+                  AddEmoji(w, "tree", {0.0f, -3.0f}, 1.0f);
+                }}});
+  world.StartGame();
+  GlyphCache glyphs(MakeRenderer(540, 960));
+  WorldRenderer drawer(renderer_, glyphs);
+  drawer.Draw(world);
+  drawer.Draw(world);
+  // World units per window pixel: 10 units over 960 pixels.
+  constexpr float kPixel = 10.0f / 960.0f;
+  Transform& cloud = world.Find("cloud")->transform();
+  int drawn = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    cloud.Translate({kPixel / 4.0f, 0.0f});
+    drawer.Draw(world);
+    drawn += drawer.changed();
+  }
+  EXPECT_EQ(drawn, 2) << "eight quarter pixels cross two whole pixels";
+  cloud.Translate({kPixel, 0.0f});
+  drawer.Collect(world);
+  ASSERT_TRUE(drawer.changed());
+  ASSERT_EQ(drawer.list().changedRects().size(), 1u);
+  const Rect changed = drawer.list().changedRects()[0];
+  EXPECT_LT(changed.width, 192.0f + 20.0f) << "the cloud's width and a little";
+  EXPECT_LT(changed.height, 192.0f + 20.0f) << "not the tree below it";
+}
+
 // Sprites whose size changes every frame draw scaled instead of making a texture a frame.
 TEST_F(WorldRendererTest, AnimatedSizesDoNotMakeATextureEachFrame) {
   World world({{"One", [](World& w) {
