@@ -53,13 +53,49 @@
 
   // The program's code and data are fetched, and the code compiled, from the page's start:
   // meanwhile the page waits for its tab and reads petgame.js, so the first frame waits for
-  // the slowest of these instead of their sum.
-  const program = WebAssembly.compileStreaming(fetch("petgame.wasm"));
-  const programData = fetch("petgame.data").then((response) =>
-    response.ok ? response.arrayBuffer() : Promise.reject(new Error("HTTP " + response.status)));
+  // the slowest of these instead of their sum. A worker does it (loader.js), so that the
+  // page's own thread, which does everything else before the first frame, is not also busy
+  // taking in the program's bytes; where no worker starts, the page does it itself.
+  const {program, programData} = loadInWorker();
   let fetchedData = null;
   program.then(() => performance.mark("petgame-program-compiled"), () => {});
   programData.then(() => performance.mark("petgame-data-fetched"), () => {});
+
+  function loadHere(part) {
+    if (part === "program") return WebAssembly.compileStreaming(fetch("petgame.wasm"));
+    return fetch("petgame.data").then((response) =>
+      response.ok ? response.arrayBuffer() : Promise.reject(new Error("HTTP " + response.status)));
+  }
+
+  function loadInWorker() {
+    const waiting = {};
+    const promises = {};
+    for (const part of ["program", "data"]) {
+      promises[part] = new Promise((resolve, reject) => (waiting[part] = {resolve, reject}));
+    }
+    const here = (part) => {
+      const {resolve, reject} = waiting[part];
+      delete waiting[part];
+      loadHere(part).then(resolve, reject);
+    };
+    try {
+      const worker = new Worker("loader.js");
+      worker.onmessage = ({data: message}) => {
+        if (!waiting[message.part]) return;
+        if (message.failed) return here(message.part);
+        waiting[message.part].resolve(message.value);
+        delete waiting[message.part];
+      };
+      // A worker that cannot run (its script missing or refused) leaves what is left to the page.
+      worker.onerror = (event) => {
+        event.preventDefault();
+        for (const part of Object.keys(waiting)) here(part);
+      };
+    } catch (error) {
+      for (const part of Object.keys(waiting)) here(part);
+    }
+    return {program: promises.program, programData: promises.data};
+  }
 
   const output = [];
   let lastError = "";
