@@ -14,4 +14,10 @@ void KeepHeapTrimmed() {
 #endif
 }
 
+void GiveBackFreeHeap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

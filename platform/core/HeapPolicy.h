@@ -14,4 +14,9 @@ namespace engine {
 // the C library is not glibc.
 void KeepHeapTrimmed();
 
+// Hands the heap's free pages back to the system, wherever they lie in it (glibc only). For a
+// moment after which much was freed and little is about to be made: a scene whose picture has
+// settled no longer holds what the scenes before it drew with.
+void GiveBackFreeHeap();
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 
+#include "platform/core/HeapPolicy.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 #include "platform/sdl/BlankBorder.h"
@@ -181,10 +182,12 @@ void GlyphCache::Erase(std::list<Entry>::iterator it) {
 }
 
 void GlyphCache::EvictPastBudget() {
-  while (bytesUsed_ > budgetBytes_ && !entries_.empty() &&
-         entries_.back().lastUsedFrame != frame_) {
+  const size_t before = bytesUsed_;
+  while (!entries_.empty() && entries_.back().lastUsedFrame != frame_ &&
+         (bytesUsed_ > budgetBytes_ || entries_.back().lastUsedFrame + kIdleFramesKept < frame_)) {
     Erase(std::prev(entries_.end()));
   }
+  if (before - bytesUsed_ >= kGiveBackBytes) GiveBackFreeHeap();
 }
 
 const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeight, bool bold,

@@ -33,7 +33,8 @@ struct GlyphFonts {
 };
 
 // Textures of rendered labels and emoji, made only when a key is new, kept least recently used
-// first out past a budget of texture bytes: the view's PictureSource on SDL. Labels are
+// first out past a budget of texture bytes, and freed once idle for a while (the scenes left
+// behind): the view's PictureSource on SDL. Labels are
 // rasterised in white at the output's own pixel size (SetPixelScale), so they are crisp on
 // dense screens, copied 1:1 (the fast path of the software renderer) and tinted by colour
 // modulation: a label whose colour fades is made once, not once a frame.
@@ -54,6 +55,13 @@ class GlyphCache : public PictureSource {
   // A busy scene at 540 x 960 holds about 2 MB of pictures; a few scenes' worth stay, within
   // the game's memory target.
   static constexpr size_t kDefaultBudgetBytes = size_t{6} << 20;
+  // A picture not drawn in this many frames is freed: 20 s of an idle scene, 5 s of one played.
+  // Coming back to a scene after that makes its pictures again, once (about 10 ms for the
+  // room's), where keeping every scene's pictures took 2-3 MB over a visit of them all.
+  static constexpr uint64_t kIdleFramesKept = 300;
+  // Freeing this much at once also hands the heap's free pages back (the pictures are small
+  // and scattered through it, so freeing alone leaves their pages resident).
+  static constexpr size_t kGiveBackBytes = size_t{256} << 10;
   static constexpr int kEmojiStrikePx = 109;
   // Laying out a wrapped label costs the square of its length: a label shows at most this
   // many characters, more than a screen holds, so a text of any length stays cheap.
@@ -157,6 +165,7 @@ class GlyphCache : public PictureSource {
   // Frees the emoji's strike texture unless this frame drew it.
   void DropIdleStrike(std::string_view emoji);
   void Erase(std::list<Entry>::iterator it);
+  // Frees the least recently used past the budget, and those idle past kIdleFramesKept.
   void EvictPastBudget();
 
   SDL_Renderer* renderer_;

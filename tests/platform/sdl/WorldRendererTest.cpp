@@ -326,6 +326,25 @@ TEST_F(WorldRendererTest, GlyphCacheEvictsLeastRecentlyUsedButNeverThisFramesTex
   EXPECT_EQ(glyphs.texturesCreated(), made + 1) << "the oldest one was evicted";
 }
 
+// A scene left behind gives its pictures back, well within the budget; what is still drawn,
+// however rarely the frames come, stays.
+TEST_F(WorldRendererTest, GlyphCacheFreesPicturesIdleForAWhile) {
+  GlyphCache glyphs(MakeRenderer(540, 960));
+  glyphs.BeginFrame();
+  ASSERT_NE(glyphs.Label("Food shop", 48, false, TextAlignment::Left, 0), nullptr);
+  ASSERT_NE(glyphs.Label("Coins: 10", 48, false, TextAlignment::Left, 0), nullptr);
+  for (uint64_t frame = 0; frame <= GlyphCache::kIdleFramesKept; ++frame) {
+    glyphs.BeginFrame();
+    glyphs.Label("Coins: 10", 48, false, TextAlignment::Left, 0);
+  }
+  EXPECT_EQ(glyphs.entryCount(), 1);
+  const int made = glyphs.texturesCreated();
+  glyphs.Label("Coins: 10", 48, false, TextAlignment::Left, 0);
+  EXPECT_EQ(glyphs.texturesCreated(), made) << "the label drawn every frame was kept";
+  glyphs.Label("Food shop", 48, false, TextAlignment::Left, 0);
+  EXPECT_EQ(glyphs.texturesCreated(), made + 1) << "the idle one is made again";
+}
+
 // Opaque rectangles go down in narrow columns in software: they must cover exactly the pixels
 // one fill of the same rectangle covers, whatever the window's size.
 TEST_F(WorldRendererTest, OpaqueFillsCoverTheSamePixelsAsOneFill) {
