@@ -10,9 +10,10 @@
 #   - from the process's start to its first presented frame (the game: once its first scene
 #     has started and been drawn), and resident memory in each scene and at its peak.
 #   bash scripts/measure.sh [path/to/petgame]
-# Needs xvfb, xdotool and SDL2's headers (apt install xvfb xdotool libsdl2-dev).
+# Installs what it needs (Xvfb, xdotool and SDL2's headers) when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh xvfb xdotool
 bin=$(realpath "${1:-build/release/app/petgame}")
 work=$(mktemp -d)
 display=:${MEASURE_DISPLAY:-97}

@@ -227,13 +227,14 @@ function median(values) {
 }
 
 // Each step's median over the loads, in the order the steps come, with every load's figure.
-function printFirstFrames(kind, loads) {
+function printFirstFrames(kind, loads, slowdown) {
   const steps = [...new Set(loads.flatMap((load) => Object.keys(load.marks)))];
   const rows = steps.map((step) => {
     const values = loads.map((load) => load.marks[step]);
     return {step, median: median(values), values};
   }).sort((a, b) => a.median - b.median);
-  console.log(`${kind} (${loads.length} loads, ms from the page's start, 4x CPU slowdown):`);
+  const cpu = slowdown > 1 ? `${slowdown}x CPU slowdown` : "no CPU slowdown";
+  console.log(`${kind} (${loads.length} loads, ms from the page's start, ${cpu}):`);
   for (const {step, median: m, values} of rows) {
     const each = values.map((v) => (v === undefined ? "-" : Math.round(v))).join(" ");
     console.log(`  ${step.replace(/^petgame-/, "").padEnd(22)} ${String(Math.round(m)).padStart(6)}   (${each})`);
@@ -244,7 +245,8 @@ function printFirstFrames(kind, loads) {
 }
 
 // Only the first frame, warm and cold, over `loads` loads each: warm in a profile that has
-// adopted a pet and loaded the page before (its caches filled), cold in a fresh one each time.
+// adopted a pet and loaded the page before (its caches filled), cold in a fresh one each time;
+// warm both at the machine's own speed and with a 4x slower CPU, cold with the slower one.
 async function firstFrames(browser, loads, figures) {
   const context = await browser.createBrowserContext();
   const page = await phonePage(context);
@@ -260,9 +262,12 @@ async function firstFrames(browser, loads, figures) {
   await started(page);
   await page.close();
   const warm = [];
+  const warmFull = [];
   for (let i = 0; i < loads; i++) {
     await untilTabFree(context);
     warm.push(await firstFrame(context, 4));
+    await untilTabFree(context);
+    warmFull.push(await firstFrame(context, 1));
   }
   await context.close();
   const cold = [];
@@ -271,9 +276,10 @@ async function firstFrames(browser, loads, figures) {
     cold.push(await firstFrame(fresh, 4));
     await fresh.close();
   }
-  printFirstFrames("warm", warm);
-  printFirstFrames("cold", cold);
-  for (const [kind, runs] of [["Warm", warm], ["Cold", cold]]) {
+  printFirstFrames("warm", warmFull, 1);
+  printFirstFrames("warm", warm, 4);
+  printFirstFrames("cold", cold, 4);
+  for (const [kind, runs] of [["WarmFullSpeed", warmFull], ["Warm", warm], ["Cold", cold]]) {
     for (const step of Object.keys(runs[0].figures)) {
       figures[`firstFrame${kind}${step}Ms`] = median(runs.map((run) => run.figures[step]));
     }
@@ -421,10 +427,13 @@ async function play(browser, figures) {
   figures.match3StepDrawP99Ms = percentile(times, 99);
   figures.wasmHeapMB = (await page.evaluate(() => Module.HEAP8.length)) / (1024 * 1024);
 
-  // First frames with a 4x slower CPU: warm (this profile, caches filled) and cold (fresh).
+  // First frames with a 4x slower CPU: warm (this profile, caches filled) and cold (fresh); and
+  // warm at the machine's own speed.
   await page.close();
   await untilTabFree(context);
   for (const [step, ms] of Object.entries((await firstFrame(context, 4)).figures)) figures[`firstFrameWarm${step}Ms`] = ms;
+  await untilTabFree(context);
+  for (const [step, ms] of Object.entries((await firstFrame(context, 1)).figures)) figures[`firstFrameWarmFullSpeed${step}Ms`] = ms;
   await context.close();
   const fresh = await browser.createBrowserContext();
   for (const [step, ms] of Object.entries((await firstFrame(fresh, 4)).figures)) figures[`firstFrameCold${step}Ms`] = ms;

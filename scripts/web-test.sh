@@ -36,13 +36,17 @@ mkdir -p "$work/native"
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+# Only what is missing: a machine whose Node.js comes from elsewhere (with its own npm) cannot
+# take Debian's npm beside it.
+missing=()
 for p in chromium nodejs npm; do
-  if ! command -v "$p" > /dev/null && ! dpkg-query -W -f='${Status}' "$p" 2> /dev/null | grep -q "install ok installed"; then
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends chromium nodejs npm
-    break
-  fi
+  command -v "$p" > /dev/null || dpkg-query -W -f='${Status}' "$p" 2> /dev/null |
+    grep -q "install ok installed" || missing+=("$p")
 done
+if [ ${#missing[@]} -gt 0 ]; then
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 if [ ! -d "$work/tools/node_modules/puppeteer-core" ]; then
   mkdir -p "$work/tools"
   (cd "$work/tools" && echo '{"private": true}' > package.json &&
