@@ -279,27 +279,26 @@ float GlyphCache::EmojiAspect(std::string_view emoji) {
 
 const GlyphCache::Glyph* GlyphCache::Emoji(std::string_view emoji) {
   if (emoji.empty() || faceFailed_[static_cast<int>(Face::Emoji)]) return nullptr;
-  KeyView key;
-  key.text = emoji;
-  key.face = Face::Emoji;
+  const KeyView key = StrikeKey(emoji);
   bool found = false;
   if (const Glyph* cached = Find(key, &found); found) return cached;
   return Insert(key, TakeStrike(emoji));
 }
 
-void GlyphCache::DropIdleStrike(std::string_view emoji) {
+GlyphCache::KeyView GlyphCache::StrikeKey(std::string_view emoji) {
   KeyView key;
   key.text = emoji;
   key.face = Face::Emoji;
-  auto it = index_.find(key);
+  return key;
+}
+
+void GlyphCache::DropIdleStrike(std::string_view emoji) {
+  auto it = index_.find(StrikeKey(emoji));
   if (it != index_.end() && it->second->lastUsedFrame != frame_) Erase(it->second);
 }
 
 bool GlyphCache::holdsStrike(std::string_view emoji) const {
-  KeyView key;
-  key.text = emoji;
-  key.face = Face::Emoji;
-  auto it = index_.find(key);
+  auto it = index_.find(StrikeKey(emoji));
   return it != index_.end() && it->second->glyph.texture;
 }
 
@@ -307,9 +306,7 @@ const GlyphCache::Glyph* GlyphCache::SizedEmoji(std::string_view emoji, int widt
                                                 bool flipX) {
   if (emoji.empty() || width <= 0 || height <= 0) return nullptr;
   if (faceFailed_[static_cast<int>(Face::Emoji)]) return nullptr;
-  KeyView key;
-  key.text = emoji;
-  key.face = Face::Emoji;
+  KeyView key = StrikeKey(emoji);
   key.flipX = flipX;
   key.a = width;
   key.b = height;

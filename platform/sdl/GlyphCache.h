@@ -56,8 +56,9 @@ class GlyphCache : public PictureSource {
   // the game's memory target.
   static constexpr size_t kDefaultBudgetBytes = size_t{6} << 20;
   // A picture not drawn in this many frames is freed: 20 s of an idle scene, 5 s of one played.
-  // Coming back to a scene after that makes its pictures again, once (about 10 ms for the
-  // room's), where keeping every scene's pictures took 2-3 MB over a visit of them all.
+  // Coming back to a scene after that makes its pictures again, once (the room's first frame
+  // rasterises its ~20 in about 13 ms), where keeping every scene's pictures held about 1.7 MB
+  // more by the end of a match-three reached through the shops and the clinic.
   static constexpr uint64_t kIdleFramesKept = 300;
   // Freeing this much at once also hands the heap's free pages back (the pictures are small
   // and scattered through it, so freeing alone leaves their pages resident).
@@ -162,6 +163,8 @@ class GlyphCache : public PictureSource {
   // The emoji's strike as a new surface (the caller frees it): the pending one, else read.
   SDL_Surface* TakeStrike(std::string_view emoji);
   void DropPendingStrike();
+  // The key of the emoji at the strike's size (Emoji()).
+  static KeyView StrikeKey(std::string_view emoji);
   // Frees the emoji's strike texture unless this frame drew it.
   void DropIdleStrike(std::string_view emoji);
   void Erase(std::list<Entry>::iterator it);
