@@ -54,11 +54,11 @@ std::string KeptBetweenRuns() {
 #endif
 }
 
-// Where emoji pictures are kept between runs. The page's first frame is mostly its emoji, so
-// it keeps them too: beside the saved game, in the browser's storage that is copied out with
-// it, in a folder of their own. All of that storage is read at every load, so the page keeps
-// only the first frame's pictures.
-std::string EmojiKeptIn() {
+// Where emoji and label pictures are kept between runs. The page's first frame is mostly its
+// emoji and labels, so it keeps them too: beside the saved game, in the browser's storage that is
+// copied out with it, in a folder of their own. All of that storage is read at every load, so the
+// page keeps only the first frame's pictures.
+std::string PicturesKeptIn() {
 #if defined(__EMSCRIPTEN__)
   const std::string data = engine::SdlPrefPath();
   if (data.empty()) return {};
@@ -73,9 +73,9 @@ std::string EmojiKeptIn() {
 
 engine::GlyphFonts WindowFonts() {
   engine::GlyphFonts fonts = engine::FindGlyphFonts();
-  fonts.emojiCache = EmojiKeptIn();
+  fonts.pictureCache = PicturesKeptIn();
 #if defined(__EMSCRIPTEN__)
-  fonts.emojiCacheFirstFrameOnly = true;
+  fonts.pictureCacheFirstFrameOnly = true;
 #endif
   return fonts;
 }

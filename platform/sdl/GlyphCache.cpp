@@ -47,6 +47,11 @@ SDL_Surface* Resample(SDL_Surface* source, int width, int height) {
   return out;
 }
 
+// Labels are kept only with the first frame's pictures alone (GlyphFonts).
+std::string LabelFolder(const GlyphFonts& fonts) {
+  return fonts.pictureCacheFirstFrameOnly ? fonts.pictureCache : std::string();
+}
+
 void MirrorRows(SDL_Surface* s) {
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
@@ -68,8 +73,10 @@ size_t GlyphCache::KeyHash::operator()(const KeyView& k) const {
 GlyphCache::GlyphCache(SDL_Renderer* renderer, GlyphFonts fonts, size_t budgetBytes)
     : renderer_(renderer),
       fonts_(std::move(fonts)),
-      emojiRasters_(fonts_.emojiCache, fonts_.emoji, kEmojiStrikePx,
-                    fonts_.emojiCacheFirstFrameOnly),
+      emojiRasters_(fonts_.pictureCache, "emoji", fonts_.emoji, kEmojiStrikePx,
+                    fonts_.pictureCacheFirstFrameOnly),
+      labelRasters_{{LabelFolder(fonts_), "label", fonts_.regular, 0, true},
+                    {LabelFolder(fonts_), "bold", fonts_.bold, 0, true}},
       budgetBytes_(budgetBytes) {
   assert(renderer_ && "GlyphCache: give it the renderer its textures are for");
   if (TTF_Init() == 0) {
@@ -98,6 +105,7 @@ void GlyphCache::BeginFrame() {
   DropPendingStrike();
   EvictPastBudget();
   emojiRasters_.BeginFrame();
+  for (RasterCache& labels : labelRasters_) labels.BeginFrame();
 }
 
 void GlyphCache::SetPixelScale(float outputPxPerCanvasPx) {
@@ -195,8 +203,7 @@ const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeig
   if (text.empty() || !(lineHeight > 0.0f)) return nullptr;
   text = Utf8Prefix(text, kMaxLabelCharacters);
   const Face face = bold ? Face::Bold : Face::Regular;
-  TTF_Font* font = OpenFace(face);
-  if (!font) return nullptr;
+  if (faceFailed_[static_cast<int>(face)]) return nullptr;
 
   KeyView key;
   key.text = text;
@@ -208,6 +215,15 @@ const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeig
   bool found = false;
   if (const Glyph* cached = Find(key, &found); found) return cached;
 
+  // A kept picture spares opening the face and laying the text out.
+  RasterCache& kept = labelRasters_[bold ? 1 : 0];
+  const std::string keptKey = std::string(text) + '\0' + std::to_string(key.a) + "/" +
+                              std::to_string(key.b) + "/" +
+                              std::to_string(static_cast<int>(alignment));
+  if (SDL_Surface* picture = kept.Load(keptKey)) return Insert(key, picture);
+  TTF_Font* font = OpenFace(face);
+  if (!font) return nullptr;
+
   const float points = static_cast<float>(key.a) / lineHeightPerPoint_[static_cast<int>(face)];
   TTF_SetFontSize(font, std::max(1, static_cast<int>(std::lround(points))));
   TTF_SetFontWrappedAlign(font, ToTtfAlign(alignment));
@@ -218,7 +234,9 @@ const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeig
   if (!surface)
     Log::Error("glyphs: cannot render the label '" + terminated + "': " + TTF_GetError());
   // A wrapped label comes back as wide as its wrap width whatever its lines' lengths.
-  return Insert(key, CropBlankBorder(surface, alignment, key.b > 0));
+  SDL_Surface* cropped = CropBlankBorder(surface, alignment, key.b > 0);
+  if (cropped) kept.Store(keptKey, *cropped);
+  return Insert(key, cropped);
 }
 
 SDL_Surface* GlyphCache::RenderStrike(std::string_view emoji) {

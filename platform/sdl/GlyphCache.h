@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sdl/EmojiRasterCache.h"
+#include "platform/sdl/RasterCache.h"
 #include "platform/view/Picture.h"
 #include "platform/view/Text.h"
 
@@ -26,10 +26,12 @@ struct GlyphFonts {
   std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-  // Where emoji pictures are kept between runs (EmojiRasterCache); empty: nowhere.
-  std::string emojiCache;
-  // Keeps only the first frame's emoji there (EmojiRasterCache's firstFrameOnly).
-  bool emojiCacheFirstFrameOnly = false;
+  // Where emoji pictures are kept between runs (RasterCache); empty: nowhere.
+  std::string pictureCache;
+  // Keeps only the first frame's pictures there (RasterCache's firstFrameOnly), and then its
+  // labels too: a label's text may be anything (a score, the coins), so labels are kept only
+  // where no more than one frame's worth stays.
+  bool pictureCacheFirstFrameOnly = false;
 };
 
 // Textures of rendered labels and emoji, made only when a key is new, kept least recently used
@@ -47,8 +49,9 @@ struct GlyphFonts {
 //
 // Call BeginFrame once per drawn frame: what a frame used is never evicted during that frame
 // (the budget may be passed until the next frame), so textures handed out stay valid until the
-// next BeginFrame or Clear. BeginFrame also writes one emoji picture made earlier to the
-// emoji cache, so that no frame waits on writing them all. Tied to one renderer. A face that cannot
+// next BeginFrame or Clear. BeginFrame also writes one picture made earlier to each raster
+// cache, so that no frame waits on writing them all; a label read from there is not laid out, nor
+// its face opened. Tied to one renderer. A face that cannot
 // be opened logs one error line ("glyphs: ...") and everything drawn with it is skipped.
 class GlyphCache : public PictureSource {
  public:
@@ -173,7 +176,9 @@ class GlyphCache : public PictureSource {
 
   SDL_Renderer* renderer_;
   GlyphFonts fonts_;
-  EmojiRasterCache emojiRasters_;
+  RasterCache emojiRasters_;
+  // Labels of the regular and the bold face.
+  RasterCache labelRasters_[2];
   size_t budgetBytes_;
   float pixelScale_ = 1.0f;
   uint64_t frame_ = 1;

@@ -22,7 +22,7 @@ TEST(FontFinder, MissingFixedPathsAreAskedOfFontconfigByFamily) {
   const GlyphFonts found = FindGlyphFonts({.regular = "/nowhere/DejaVuSans.ttf",
                                            .bold = "/nowhere/DejaVuSans-Bold.ttf",
                                            .emoji = "/nowhere/NotoColorEmoji.ttf",
-                                           .emojiCache = ""});
+                                           .pictureCache = ""});
   EXPECT_TRUE(Files::Exists(found.regular)) << found.regular;
   EXPECT_TRUE(Files::Exists(found.bold)) << found.bold;
   EXPECT_NE(found.bold, found.regular);

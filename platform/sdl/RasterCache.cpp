@@ -1,4 +1,4 @@
-#include "platform/sdl/EmojiRasterCache.h"
+#include "platform/sdl/RasterCache.h"
 
 #include <SDL.h>
 
@@ -32,39 +32,44 @@ uint32_t ReadU32(const char* p) {
 
 }  // namespace
 
-EmojiRasterCache::EmojiRasterCache(std::string folder, const std::string& facePath, int strikePx,
-                                   bool firstFrameOnly)
+RasterCache::RasterCache(std::string folder, std::string kind, const std::string& facePath,
+                         int facePx, bool firstFrameOnly)
     : folder_(std::move(folder)),
-      faceKey_(CacheKey(kCacheKeySeed, FaceStamp(facePath) + "/" + std::to_string(strikePx))),
+      kind_(std::move(kind)),
+      faceKey_(CacheKey(kCacheKeySeed, FaceStamp(facePath) + "/" + std::to_string(facePx))),
       firstFrameOnly_(firstFrameOnly) {}
 
-EmojiRasterCache::~EmojiRasterCache() {
+RasterCache::~RasterCache() {
   while (!waiting_.empty()) WriteOne();
 }
 
-void EmojiRasterCache::BeginFrame() {
+void RasterCache::BeginFrame() {
   ++frames_;
   WriteOne();
 }
 
-void EmojiRasterCache::WriteOne() {
+void RasterCache::WriteOne() {
   if (!waiting_.empty()) {
     KeepCacheFile(waiting_.front().path, waiting_.front().bytes);
     waiting_.pop_front();
   }
-  if (waiting_.empty() && !InFirstFrame() && !firstFramePaths_.empty()) {
-    ForgetCacheFilesBut(folder_, "emoji", firstFramePaths_);
+  // Once, even when the first frame drew nothing of this kind: its old files would be read
+  // at every start.
+  if (waiting_.empty() && firstFrameOnly_ && !othersForgotten_ && !InFirstFrame() &&
+      !folder_.empty()) {
+    ForgetCacheFilesBut(folder_, kind_, firstFramePaths_);
     firstFramePaths_.clear();
+    othersForgotten_ = true;
   }
 }
 
-std::string EmojiRasterCache::PathOf(std::string_view emoji) const {
-  return CacheFilePath(folder_, "emoji", CacheKey(faceKey_, emoji), "argb");
+std::string RasterCache::PathOf(std::string_view key) const {
+  return CacheFilePath(folder_, kind_, CacheKey(faceKey_, key), "argb");
 }
 
-SDL_Surface* EmojiRasterCache::Load(std::string_view emoji) {
+SDL_Surface* RasterCache::Load(std::string_view key) {
   if (folder_.empty()) return nullptr;
-  const std::string path = PathOf(emoji);
+  const std::string path = PathOf(key);
   if (firstFrameOnly_ && InFirstFrame()) firstFramePaths_.insert(path);
   if (!Files::Exists(path)) return nullptr;
   const std::optional<std::string> bytes = Files::ReadAll(path);
@@ -86,7 +91,7 @@ SDL_Surface* EmojiRasterCache::Load(std::string_view emoji) {
   return s;
 }
 
-void EmojiRasterCache::Store(std::string_view emoji, const SDL_Surface& picture) {
+void RasterCache::Store(std::string_view key, const SDL_Surface& picture) {
   if (folder_.empty() || picture.format->format != SDL_PIXELFORMAT_ARGB8888) return;
   if (firstFrameOnly_ && !InFirstFrame()) return;
   const auto w = static_cast<uint32_t>(picture.w), h = static_cast<uint32_t>(picture.h);
@@ -97,7 +102,7 @@ void EmojiRasterCache::Store(std::string_view emoji, const SDL_Surface& picture)
   for (int y = 0; y < picture.h; ++y) {
     bytes.append(static_cast<const char*>(picture.pixels) + y * picture.pitch, size_t{w} * 4);
   }
-  waiting_.push_back({PathOf(emoji), std::move(bytes)});
+  waiting_.push_back({PathOf(key), std::move(bytes)});
 }
 
 }  // namespace engine
