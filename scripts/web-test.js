@@ -260,6 +260,9 @@ async function firstFrames(browser, loads, figures) {
   await until("the service worker", () => page.evaluate(() => navigator.serviceWorker.controller !== null));
   await page.reload();
   await started(page);
+  // A player's visit outlasts the writing of the pictures its first frame keeps (one a frame)
+  // and their copy into the browser's storage; a page closed at once would leave them unkept.
+  await sleep(4000);
   await page.close();
   const warm = [];
   const warmFull = [];
