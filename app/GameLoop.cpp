@@ -1,5 +1,7 @@
 // One pass of the window loop:
 //
+//   audio    the first pass only: the sound device opens, before its frame plays anything; not
+//            with the first frame, which the page shows only once the call that drew it is over
 //   events   SDL events -> Input (EventTranslator); window close -> app.Quit(); minimised ->
 //            app.Pause() and the app ends; the mobile background / terminate moments act
 //            inside SDL's event filter as they are posted
@@ -145,10 +147,6 @@ void GameLoop::Start(GameApp& app) {
   p.drawing->drawer.ReleaseTextures();
   p.drawing->drawer.Draw(app.world());
   p.display.Present();
-  if (!p.audioOpen) {
-    p.audio.Open();
-    p.audioOpen = true;
-  }
   last_ = std::chrono::steady_clock::now();
   nextStep_ = app.world().NextTimedStep();
 }
@@ -157,6 +155,10 @@ GameLoop::Pass GameLoop::Step() {
   using Clock = std::chrono::steady_clock;
   Parts& p = *parts_;
   GameApp& app = *p.app;
+  if (!p.audioOpen) {
+    p.audio.Open();
+    p.audioOpen = true;
+  }
   p.events->ClearFlags();
   p.events->Pump();
   if (p.events->quitRequested()) {

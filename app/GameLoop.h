@@ -29,10 +29,11 @@ class GameLoop {
   // Opens the window and shows the launch screen; false (with one line on standard error)
   // when there is no display or no window.
   bool Open();
-  // Starts `app`, draws its first frame and, the first time, opens the sound device. The app
-  // stays in use until Forget or a pass that ends it.
+  // Starts `app` and draws its first frame. The app stays in use until Forget or a pass that
+  // ends it.
   void Start(GameApp& app);
-  // One pass: events, frame, collect, draw, present.
+  // One pass: the first time, the sound device opens; then events, frame, collect, draw,
+  // present.
   Pass Step();
   // The app is going away (the page was hidden): the loop no longer touches it.
   void Forget();
