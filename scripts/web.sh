@@ -50,10 +50,10 @@ build() {
   rm -rf "$out"
   mkdir -p "$out"
   cp "$cmake_dir"/app/petgame.{js,wasm,data} "$out/"
-  cp platform/web/page/{index.html,page.js,loader.js,manifest.webmanifest} "$out/"
+  cp platform/web/page/{index.html,page.js,loader.js,warm-up.txt,manifest.webmanifest} "$out/"
   /usr/bin/python3 scripts/web-icons.py /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf "$out"
   # The service worker keeps every file; its version changes with any of them.
-  local files=(./ index.html page.js loader.js petgame.js petgame.wasm petgame.data manifest.webmanifest
+  local files=(./ index.html page.js loader.js warm-up.txt petgame.js petgame.wasm petgame.data manifest.webmanifest
     icon-192.png icon-512.png icon-maskable-512.png)
   local version list
   version=$(cd "$out" && cat "${files[@]:1}" | sha256sum | cut -c1-16)

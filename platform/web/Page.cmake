@@ -19,9 +19,10 @@ set(PETGAME_LINK_RESPONSE ${CMAKE_BINARY_DIR}/page-link.rsp)
 file(WRITE ${PETGAME_LINK_RESPONSE}
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n")
 
+# The program runs in the page and, once more, headless in the page's worker (loader.js).
 target_link_options(petgame PRIVATE
   "@${PETGAME_LINK_RESPONSE}"
-  -sENVIRONMENT=web
+  -sENVIRONMENT=web,worker
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16MB
   -sTOTAL_STACK=1MB
