@@ -1,6 +1,7 @@
 #include "platform/sdl/RasterCache.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <cstring>
 #include <optional>
@@ -24,6 +25,14 @@ std::string FaceStamp(const std::string& facePath) {
 #endif
 }
 
+// The pictures are laid out and drawn by SDL_ttf (and the FreeType and HarfBuzz built with it),
+// so another version of it makes them afresh rather than showing what an older one drew.
+std::string MakerStamp() {
+  const SDL_version* v = TTF_Linked_Version();
+  return "ttf-" + std::to_string(v->major) + "." + std::to_string(v->minor) + "." +
+         std::to_string(v->patch);
+}
+
 uint32_t ReadU32(const char* p) {
   uint32_t v = 0;
   std::memcpy(&v, p, 4);
@@ -36,7 +45,8 @@ RasterCache::RasterCache(std::string folder, std::string kind, const std::string
                          int facePx, bool firstFrameOnly)
     : folder_(std::move(folder)),
       kind_(std::move(kind)),
-      faceKey_(CacheKey(kCacheKeySeed, FaceStamp(facePath) + "/" + std::to_string(facePx))),
+      faceKey_(CacheKey(kCacheKeySeed,
+                        FaceStamp(facePath) + "/" + std::to_string(facePx) + "/" + MakerStamp())),
       firstFrameOnly_(firstFrameOnly) {}
 
 RasterCache::~RasterCache() {

@@ -14,11 +14,11 @@ namespace engine {
 // emoji face's decoded pictures and the labels laid out with a text face, most of what a first
 // frame costs. One file per picture, named by its kind, a hash of what the picture is (the
 // emoji, or a label's text and layout), the face's path, size and time of change (on the page,
-// where the face's file is new at every load, its table directory instead) and the size the
-// face is opened at, so a changed face makes new pictures; a file that is missing, short or
-// damaged is made again. Pictures are written one a frame after the frame that made them
-// (BeginFrame), so a first frame never waits on a write; those still waiting when the cache
-// goes are written then.
+// where the face's file is new at every load, its table directory instead), the size the face
+// is opened at and SDL_ttf's version, so a changed face or text library makes new pictures; a
+// file that is missing, short or damaged is made again. Pictures are written one a frame after
+// the frame that made them (BeginFrame), so a first frame never waits on a write; those still
+// waiting when the cache goes are written then.
 //
 // Where every kept file is read at the start whether it is drawn or not (the page's storage),
 // `firstFrameOnly` keeps only what the first frame drew: once its pictures are written, the
