@@ -9,6 +9,7 @@
 #include "platform/sdl/LabelTint.h"
 #include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/ShapeMesh.h"
+#include "platform/sdl/TranslucentFill.h"
 #include "platform/view/CanvasSize.h"
 
 namespace engine {
@@ -49,6 +50,12 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect out{};
   if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
   return out;
+}
+
+// The window's pixel format, in which what is copied onto it needs no conversion.
+Uint32 TargetFormat(SDL_Renderer* renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  return window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_RGB888};
 }
 
 SDL_BlendMode ToSdl(DrawBlend blend) {
@@ -93,6 +100,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, GlyphCache& glyphs)
   if (software_) {
     shapes_ = std::make_unique<ShapeCache>(renderer_);
     tint_ = std::make_unique<LabelTint>(renderer_);
+    translucent_ = std::make_unique<TranslucentFill>(renderer_, TargetFormat(renderer_));
   }
 }
 
@@ -102,6 +110,7 @@ void WorldRenderer::ReleaseTextures() {
   list_.Invalidate();
   if (shapes_) shapes_->Clear();
   if (tint_) tint_->Clear();
+  if (translucent_) translucent_->Clear();
   // A lost renderer took the layer's pixels with it.
   if (layer_) SDL_DestroyTexture(layer_);
   layer_ = nullptr;
@@ -261,9 +270,8 @@ void WorldRenderer::BuildLayer(size_t count) {
   const int height = static_cast<int>(std::lround(kCanvasHeight * scale));
   // In the target's own format the layer is copied row by row, not converted pixel by pixel
   // (a scrolling band's copy took 0.11 ms converted); it is opaque, so it needs no alpha.
-  SDL_Window* window = SDL_RenderGetWindow(renderer_);
-  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_RGB888};
-  layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  layer_ = SDL_CreateTexture(renderer_, TargetFormat(renderer_), SDL_TEXTUREACCESS_TARGET, width,
+                             height);
   if (!layer_) {
     layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
                                height);
@@ -302,13 +310,24 @@ void WorldRenderer::FillOpaque(const SDL_FRect& r) {
   }
 }
 
+void WorldRenderer::FillBlended(const SDL_FRect& r, Rgba8 color) {
+  if (translucent_ && translucent_->Draw(r, color)) return;
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
 void WorldRenderer::DrawOne(const engine::DrawItem& it) {
   const SDL_FRect dst = ToFRect(it.rect);
   switch (it.kind) {
     case DrawKind::Fill:
       SDL_SetRenderDrawColor(renderer_, it.color.r, it.color.g, it.color.b, it.color.a);
-      if (it.blend == DrawBlend::Blend && it.color.a == 255) {
-        FillOpaque(dst);
+      if (it.blend == DrawBlend::Blend) {
+        if (it.color.a == 255) {
+          FillOpaque(dst);
+        } else {
+          FillBlended(dst, it.color);
+        }
         break;
       }
       SDL_SetRenderDrawBlendMode(renderer_, ToSdl(it.blend));
@@ -332,12 +351,11 @@ void WorldRenderer::DrawOne(const engine::DrawItem& it) {
     }
     case DrawKind::Shape:
       if (it.shape == SpriteShape::Rect && it.angle == 0.0f) {
-        SDL_SetRenderDrawColor(renderer_, it.color.r, it.color.g, it.color.b, it.color.a);
         if (it.color.a == 255) {
+          SDL_SetRenderDrawColor(renderer_, it.color.r, it.color.g, it.color.b, it.color.a);
           FillOpaque(dst);
         } else {
-          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-          SDL_RenderFillRectF(renderer_, &dst);
+          FillBlended(dst, it.color);
         }
         break;
       }

@@ -18,6 +18,7 @@ namespace engine {
 class GlyphCache;
 class LabelTint;
 class ShapeCache;
+class TranslucentFill;
 class World;
 
 // Draws the world on SDL: the view lists the frame (SceneDrawer into a DrawList), this draws
@@ -57,7 +58,9 @@ class World;
 // Filled shapes. In software, rounded panels, discs and turned rectangles are copied from
 // textures made once (ShapeCache): SDL fills triangles there at many times their area. Labels
 // in an opaque tint are tinted into a scratch texture and laid on unmodulated (LabelTint):
-// SDL's modulated copy is its slowest.
+// SDL's modulated copy is its slowest. Translucent plain rectangles (a shade under an end panel)
+// are tiles of their colour blitted at their alpha (TranslucentFill): SDL's blended fill takes
+// twice as long.
 //
 // Tied to one renderer and glyph cache, both outliving it; main thread only.
 class WorldRenderer {
@@ -104,6 +107,8 @@ class WorldRenderer {
   void DropLayer();
   // Draws an opaque rectangle (canvas pixels) in the draw colour already set.
   void FillOpaque(const SDL_FRect& r);
+  // Draws a translucent rectangle (canvas pixels), blended.
+  void FillBlended(const SDL_FRect& r, Rgba8 color);
   void DrawShape(const engine::DrawItem& item);
   // Software only: a label in an opaque tint, copied from its tinted copy (LabelTint); false
   // when it is drawn the usual way, modulated.
@@ -115,6 +120,8 @@ class WorldRenderer {
   std::unique_ptr<ShapeCache> shapes_;
   // Software only: labels in opaque tints laid on unmodulated (LabelTint).
   std::unique_ptr<LabelTint> tint_;
+  // Software only: translucent plain rectangles laid on as tiles (TranslucentFill).
+  std::unique_ptr<TranslucentFill> translucent_;
   // Whether the items being drawn cover the whole target (a whole redraw, the steady layer).
   bool drawingWhole_ = true;
   SceneDrawer drawer_;
