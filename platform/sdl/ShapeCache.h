@@ -46,8 +46,11 @@ class ShapeCache {
   // drawn in (an idle shape's count is forgotten).
   static constexpr int kDrawsBeforeTexture = 3;
   // A texture not drawn in this many frames (drawn or not) is freed: a shape under the steady
-  // layer or away from what changes is not drawn again, and needs no memory kept for it.
-  static constexpr uint64_t kIdleFramesKept = 30;
+  // layer or away from what changes is not drawn again, and needs no memory kept for it. Two
+  // seconds of busy frames: a shape drawn again every hop of a playing pet (a strip the pet's
+  // place touches, every 0.7 s) or every tick of a countdown keeps its texture, where half a
+  // second made it anew at each hop, each time at a hundred of its copies' cost.
+  static constexpr uint64_t kIdleFramesKept = 120;
 
   explicit ShapeCache(SDL_Renderer* renderer, size_t budgetBytes = kDefaultBudgetBytes);
   ~ShapeCache();
