@@ -16,10 +16,17 @@ constexpr float kMergeGapPx = 24.0f;
 
 constexpr Rect kWholeCanvas{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
 
+// Rounded half away from zero, as std::lround does, without its call: every item of every
+// frame rounds its colour and place this way. Exact in double for a float's range of use here.
+int64_t Rounded(float v) {
+  const double x = static_cast<double>(v);
+  return static_cast<int64_t>(x < 0.0 ? x - 0.5 : x + 0.5);
+}
+
 uint8_t Channel(float v) {
   if (!(v > 0.0f)) return 0;
   if (v >= 1.0f) return 255;
-  return static_cast<uint8_t>(std::lround(v * 255.0f));
+  return static_cast<uint8_t>(Rounded(v * 255.0f));
 }
 
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -27,8 +34,11 @@ uint64_t Mix(uint64_t h, uint64_t v) {
   return h;
 }
 
+// In eighths of a canvas pixel; what lies past a stamp's reach (or is not a number) is one.
 uint64_t Quantised(float v) {
-  return static_cast<uint64_t>(static_cast<int64_t>(std::lround(v * 8.0f)));
+  constexpr float kReach = 1e15f;
+  if (!(std::fabs(v) < kReach)) return static_cast<uint64_t>(INT64_MIN);
+  return static_cast<uint64_t>(Rounded(v * 8.0f));
 }
 
 uint64_t MixRect(uint64_t h, const Rect& r) {
