@@ -1,7 +1,8 @@
 // Real scenes' frames drawn and presented in software at the desktop window's 540 x 960: the
 // match-three board while it is played (a swap in flight, the countdown ticking), the runner
-// played (the ground scrolling, a jump a second) and the start menu left alone (its title
-// fading from colour to colour), each at the rate the desktop loop runs it.
+// played (the ground scrolling, a jump a second), the start menu left alone (its title
+// fading from colour to colour) and the memory board left alone (the pet and its toy hopping
+// below it, the countdown ticking), each at the rate the desktop loop runs it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -128,5 +129,11 @@ void BM_StartMenuIdle(benchmark::State& state) {
   DrawScene(state, "Start Menu", kIdleFrameSeconds, 1 << 30, [](GameApp&, int) {});
 }
 BENCHMARK(BM_StartMenuIdle)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+// The hops move fast enough for the busy rate.
+void BM_MemoryBoardIdle(benchmark::State& state) {
+  DrawScene(state, "Memory", kBusyFrameSeconds, 1 << 30, [](GameApp&, int) {});
+}
+BENCHMARK(BM_MemoryBoardIdle)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 }  // namespace
