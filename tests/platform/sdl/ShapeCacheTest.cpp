@@ -158,5 +158,22 @@ TEST(ShapeCacheTest, EqualTilesShareATextureLargeShapesAreLeftOutIdleOnesFreed) 
   EXPECT_EQ(cache.bytesUsed(), 0u);
 }
 
+// A panel that a hopping toy reaches once a hop is drawn in one frame of every 36: it keeps its
+// texture between hops instead of being filled afresh at each.
+TEST(ShapeCacheTest, AShapeDrawnOnceAHopKeepsItsTexture) {
+  Target target(540, 960);
+  ShapeCache cache(target.renderer);
+  const DrawItem strip =
+      Shape(SpriteShape::RoundedRect, {40.0f, 1760.0f, 830.0f, 110.0f}, 0.0f, {255, 247, 230, 240});
+  constexpr int kFramesPerHop = 36;
+  int copied = 0;
+  for (int hop = 0; hop < 10; ++hop) {
+    for (int frame = 0; frame < kFramesPerHop; ++frame) cache.BeginFrame();
+    copied += cache.Draw(strip, target.scale());
+  }
+  EXPECT_EQ(copied, 10 - ShapeCache::kDrawsBeforeTexture + 1);
+  EXPECT_EQ(cache.texturesCreated(), 1);
+}
+
 }  // namespace
 }  // namespace engine
