@@ -3,8 +3,8 @@
 # window of our own (scripts/measure/BareWindow.cpp, built here) as the baseline. Every CPU
 # figure is the game's own plus the X server's, as a share of one core over ten seconds:
 #   - idle in the start menu, the room (a content pet that animates, and one left alone for
-#     hours), the food and toy shops, the clinic, the selection, each mini-game at its end
-#     (memory: its board, as it deals again at its end);
+#     hours), the food and toy shops, the clinic, the selection, each mini-game at its end panel
+#     (once its timer has run out), and the memory board left alone as it opens;
 #   - playing match-three with a swipe a second, the runner with a jump a second (the bare
 #     window: a click a second, each drawing one sprite);
 #   - from the process's start to its first presented frame (the game: once its first scene
@@ -173,10 +173,14 @@ sleep 25
 sample "runner at its end, idle"
 stop_game
 
+# The memory game's timer runs a minute and a half from its board's opening, a little longer
+# on the loop's clock: each second of it ends with the first pass after it.
 start_game "$work/memory"
 click 930 1790
 click 540 1555
 sample "memory, idle"
+sleep 85
+sample "memory at its end, idle"
 stop_game
 
 start_game "$work/alone"
