@@ -137,10 +137,45 @@
     FS.mkdir(DATA_ROOT);
     FS.mount(FS.filesystems.IDBFS, {}, DATA_ROOT);
     Module.addRunDependency("petgame-data");
-    FS.syncfs(true, (error) => {
+    const done = (error) => {
       if (error) console.warn("petgame: the saved game could not be read: " + error);
       performance.mark("petgame-saved-game-read");
       Module.removeRunDependency("petgame-data");
+    };
+    readSavedFolder(FS.filesystems.IDBFS, (error) => (error ? FS.syncfs(true, done) : done()));
+  }
+
+  // The whole folder in two requests, its paths and their records, written into the empty
+  // folder just mounted as the file system's own read would write them. Its own read walks the
+  // folder's index one record a round trip to the browser's storage, then asks for each file,
+  // and the folder holds the save and every picture the first frame keeps. The records stay
+  // the file system's own, so its copies out find them as it wrote them. On any error the
+  // file system's own read does the rest (it skips what is already here and alike).
+  function readSavedFolder(IDBFS, callback) {
+    IDBFS.getDB(DATA_ROOT, (error, db) => {
+      if (error) return callback(error);
+      try {
+        const store = db.transaction([IDBFS.DB_STORE_NAME], "readonly").objectStore(IDBFS.DB_STORE_NAME);
+        const paths = store.getAllKeys();
+        const records = store.getAll();
+        records.onerror = paths.onerror = (event) => {
+          event.preventDefault();
+          callback(event.target.error || new Error("IndexedDB refused the read"));
+        };
+        records.onsuccess = () => {
+          // Ascending paths: a folder comes before what it holds.
+          const order = paths.result.map((path, i) => [path, records.result[i]])
+            .sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+          for (const [path, record] of order) {
+            let failed = null;
+            IDBFS.storeLocalEntry(path, record, (e) => (failed = e));
+            if (failed) return callback(failed);
+          }
+          callback(null);
+        };
+      } catch (e) {
+        callback(e);
+      }
     });
   }
 
