@@ -250,6 +250,10 @@ SDL_Surface* GlyphCache::RenderStrike(std::string_view emoji) {
     Log::Error("glyphs: cannot render the emoji '" + terminated + "': " + TTF_GetError());
     return nullptr;
   }
+  // SDL_ttf keeps a copy of every glyph it renders for as long as its face is open, a whole
+  // strike (70 KB) per colour emoji: 3-4 MB once a start without the raster cache has read
+  // the game's emoji. Setting the size again drops those copies; the picture is ours now.
+  TTF_SetFontSize(font, kEmojiStrikePx);
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);
   if (argb) emojiRasters_.Store(emoji, *argb);
