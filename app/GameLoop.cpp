@@ -12,6 +12,7 @@
 //   present  the drawn rectangles only, in software
 //   sounds   one more effect made while any is still to be made (ClipLibrary::MakeOne), so the
 //            first frame never waits for a synthesis
+//   heap     about once a second, the heap's pages freed since are given back (FreedHeapWatch)
 //   pace     how long until the next pass is due (FramePacer, which may wait for the world's
 //            next timed step), or at once when an event arrives
 
@@ -41,6 +42,7 @@
 namespace {
 
 constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+constexpr std::chrono::seconds kHeapLookInterval{1};
 
 double Seconds(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
@@ -100,6 +102,8 @@ struct GameLoop::Parts {
   engine::FramePacer pacer;
   engine::SdlAudioDevice audio;
   bool audioOpen = false;
+  engine::FreedHeapWatch freedHeap;
+  std::chrono::steady_clock::time_point nextHeapLook;
   // The app the passes and the lifecycle moments act on.
   GameApp* app = nullptr;
 };
@@ -200,6 +204,10 @@ GameLoop::Pass GameLoop::Step() {
     p.display.Present(drawer.presentRects());
   }
   engine::ClipLibrary::Get().MakeOne();
+  if (start >= p.nextHeapLook) {
+    p.freedHeap.Look();
+    p.nextHeapLook = start + kHeapLookInterval;
+  }
   const double now = engine::Time::now();
   p.pacer.Record({.start = Seconds(start),
                   .seconds = frameSeconds,

@@ -1,26 +1,15 @@
 #include "platform/audio/ClipLibrary.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "platform/audio/MusicTracks.h"
 #include "platform/audio/SoundEffects.h"
 #include "platform/audio/Stings.h"
+#include "platform/core/HeapPolicy.h"
 #include "platform/core/Log.h"
 #include "platform/store/CacheFolder.h"
 
 namespace engine {
 
 namespace {
-
-// The synthesis leaves freed scratch buffers in the heap; glibc keeps them resident until
-// asked to give them back.
-void GiveBackScratchMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
 
 // The recipes are the program's own code, so the program's file stands for their parameters:
 // a new build or install makes the effects afresh.
@@ -68,7 +57,8 @@ bool ClipLibrary::MakeOne() {
   skipMade();
   if (nextToMake_ == clips_.size()) {
     allMade_ = true;
-    GiveBackScratchMemory();
+    // The synthesis leaves freed scratch buffers in the heap, resident until given back.
+    GiveBackFreeHeap();
     std::vector<std::string> effects;
     for (const auto& clip : clips_) {
       if (!clip->streamed()) effects.push_back(clip->name());

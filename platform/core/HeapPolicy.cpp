@@ -20,4 +20,18 @@ void GiveBackFreeHeap() {
 #endif
 }
 
+void FreedHeapWatch::Look() {
+#if defined(__GLIBC__)
+  // Given-back pages still count as free, so the count only tells what was freed since.
+  if (Freed(mallinfo2().fordblks)) GiveBackFreeHeap();
+#endif
+}
+
+bool FreedHeapWatch::Freed(size_t freeBytes) {
+  if (freeBytes < lowestFree_) lowestFree_ = freeBytes;
+  if (freeBytes - lowestFree_ < kFreedBytes) return false;
+  lowestFree_ = freeBytes;
+  return true;
+}
+
 }  // namespace engine

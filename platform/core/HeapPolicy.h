@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 // How the C library's heap gives memory back, set once at the start of a windowed run.
@@ -18,5 +20,28 @@ void KeepHeapTrimmed();
 // moment after which much was freed and little is about to be made: a scene whose picture has
 // settled no longer holds what the scenes before it drew with.
 void GiveBackFreeHeap();
+
+// Gives the heap's free pages back once much more of it is free than before. What a scene
+// leaves behind (its objects, its layer and shape pictures, the labels and emoji freed once
+// idle) is freed in pieces scattered through the heap, below what is still in use, where
+// glibc's own trimming at the top never reaches: without this, 2-5 MB of free heap stayed
+// resident after a visit of the shops and the clinic, more or less from one run to the next.
+// Trimming after every free was rejected: a pass that makes pictures again would fault the
+// same pages back in.
+class FreedHeapWatch {
+ public:
+  // Free heap grown by this much since the last look at its lowest is given back.
+  static constexpr size_t kFreedBytes = size_t{1} << 20;
+
+  // Reads how much of the heap is free (glibc only) and gives it back past kFreedBytes more
+  // than its lowest since the last give-back. Costs a walk of the heap's free lists: for once
+  // a second or so, not for every pass.
+  void Look();
+  // The same for a given count of free bytes; true when they are to be given back.
+  bool Freed(size_t freeBytes);
+
+ private:
+  size_t lowestFree_ = 0;
+};
 
 }  // namespace engine
