@@ -31,7 +31,25 @@ ticks=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 rss_mb() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
-peak_mb() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+# The kernel's own high-water mark (VmHWM) is kept from its per-processor counts, which may lag
+# behind: it read 27.5 MB after a scene load had shown 28.1 MB. So resident memory is also
+# read every 20 ms while the game runs (by the shell alone, to cost the machine little), and
+# the peak is the larger of the two.
+peak_mb() {
+  local hwm sampled=0
+  hwm=$(awk '/VmHWM/ {print $2}' "/proc/$1/status")
+  [ -s "$work/rss.$1" ] && sampled=$(sort -n "$work/rss.$1" | tail -1)
+  awk -v a="$hwm" -v b="$sampled" 'BEGIN {printf "%.1f", (a > b ? a : b) / 1024}'
+}
+sample_rss() {
+  local key value _
+  while [ -r "/proc/$1/status" ]; do
+    while read -r key value _; do
+      [ "$key" = VmRSS: ] && echo "$value" && break
+    done < "/proc/$1/status" 2>/dev/null || break
+    sleep 0.02
+  done >> "$work/rss.$1"
+}
 window_of() {
   local w=""
   for _ in $(seq 50); do
@@ -89,6 +107,8 @@ start_game() {
   "$bin" --data "$data" > "$work/out.txt" 2>&1 &
   pid=$!
   pids+=("$pid")
+  sample_rss "$pid" &
+  pids+=("$!")
   win=$(window_of "$pid")
   focus "$win"
   sleep 3
@@ -120,6 +140,8 @@ done
 "$work/bare" > "$work/bare.txt" &
 pid=$!
 pids+=("$pid")
+sample_rss "$pid" &
+pids+=("$!")
 win=$(window_of "$pid")
 focus "$win"
 sleep 2
