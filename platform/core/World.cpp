@@ -330,21 +330,25 @@ void World::Frame(float deltaSeconds) {
 }
 
 void World::RunStarts() {
-  // Components made during a Start wait for the next frame's step 1.
-  std::vector<Component*> batch;
-  batch.swap(pendingStart_);
-  std::vector<Component*> stillWaiting;
-  for (Component* c : batch) {
+  // Components made during a Start wait for the next frame's step 1. The two lists trade
+  // places and keep their storage, so frames whose components wait on hidden objects, or
+  // that start nothing, allocate nothing.
+  startBatch_.clear();
+  startBatch_.swap(pendingStart_);
+  size_t waiting = 0;
+  for (size_t i = 0; i < startBatch_.size(); ++i) {
+    Component* c = startBatch_[i];
     if (c->destroyed_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) {
-      stillWaiting.push_back(c);
+      startBatch_[waiting++] = c;
       continue;
     }
     c->started_ = true;
     Guard(c, "Start", [&] { c->Start(); });
   }
-  stillWaiting.insert(stillWaiting.end(), pendingStart_.begin(), pendingStart_.end());
-  pendingStart_.swap(stillWaiting);
+  startBatch_.resize(waiting);
+  startBatch_.insert(startBatch_.end(), pendingStart_.begin(), pendingStart_.end());
+  pendingStart_.swap(startBatch_);
 }
 
 void World::RunFixedSteps(float deltaSeconds) {

@@ -228,6 +228,8 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStart_;
+  // RunStarts' working list, kept for its storage.
+  std::vector<Component*> startBatch_;
   std::vector<RoutineEntry> routines_;
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<Handle<Component>> pendingComponentDestroys_;
