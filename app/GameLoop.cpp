@@ -213,6 +213,7 @@ GameLoop::Pass GameLoop::Step() {
                   .seconds = frameSeconds,
                   .input = p.events->inputSeen(),
                   .largestMovePx = drawer.largestMove(),
+                  .largestDecorationMovePx = drawer.largestDecorationMove(),
                   .changed = drawer.changed(),
                   .stepRan = nextStep_ <= now});
   nextStep_ = app.world().NextTimedStep();

@@ -11,9 +11,20 @@ namespace {
 const char* const kBallEmoji = "\xE2\x9A\xBD";      // ⚽
 const char* const kYarnEmoji = "\xF0\x9F\xA7\xB6";  // 🧶
 
+// Every picture of `o` and below it, shown or not (the animals not adopted wait hidden).
+void MarkDecoration(engine::SceneObject& o) {
+  for (const auto& component : o.components()) {
+    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(component.get()))
+      sprite->decoration = true;
+  }
+  for (engine::SceneObject* child : o.transform().children()) MarkDecoration(*child);
+}
+
+// The hop only decorates the game, so its pictures ask the loop for the decoration rate.
 void Hop(engine::SceneObject& o, float height, float seconds) {
   o.AddComponent<engine::Animator>()->AddMotion(
       {.parameter = "", .kind = engine::MotionKind::Hop, .amplitude = height, .period = seconds});
+  MarkDecoration(o);
 }
 
 }  // namespace

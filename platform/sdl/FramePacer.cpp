@@ -6,17 +6,23 @@ namespace engine {
 
 void FramePacer::Record(const Frame& frame) {
   if (frame.input) lastInput_ = frame.start;
-  const bool fast =
-      frame.seconds > 0.0 && frame.largestMovePx / frame.seconds > kFastCanvasPxPerSecond;
+  const auto fast = [&](float movePx) {
+    return frame.seconds > 0.0 && movePx / frame.seconds > kFastCanvasPxPerSecond;
+  };
+  if (fast(frame.largestMovePx)) lastFast_ = frame.start;
+  if (fast(frame.largestDecorationMovePx)) lastDecorationFast_ = frame.start;
   attending_ = frame.start - lastInput_ < kInputGraceSeconds;
-  busy_ = fast || (attending_ && (frame.input || frame.changed || frame.stepRan));
+  busy_ = frame.start - lastFast_ < kFastMotionHoldSeconds ||
+          (attending_ && (frame.input || frame.changed || frame.stepRan));
+  decorating_ = frame.start - lastDecorationFast_ < kFastMotionHoldSeconds;
 }
 
 double FramePacer::Interval(double untilStep) const {
   if (busy_) return kBusyFrameSeconds;
-  // Only while the player plays: a scene left alone keeps its steady idle rate.
-  if (!attending_) return kIdleFrameSeconds;
-  return std::clamp(untilStep, kBusyFrameSeconds, kIdleFrameSeconds);
+  const double slowest = decorating_ ? kDecorationFrameSeconds : kIdleFrameSeconds;
+  // Only while the player plays: a scene left alone keeps its steady rate.
+  if (!attending_) return slowest;
+  return std::clamp(untilStep, kBusyFrameSeconds, slowest);
 }
 
 }  // namespace engine

@@ -2,11 +2,19 @@
 
 namespace engine {
 
-// How fast the desktop loop runs. Busy (60 frames a second) while something on screen moves
-// fast, or, for a while after the player's last input, while the picture keeps changing or
-// the game's timed steps keep falling due; otherwise idle (15 a second), which keeps a pet
-// breathing in its room smooth enough at a fraction of the cost. Input wakes the loop at once
-// whatever the rate, so the idle rate adds no delay to a tap.
+// How fast the desktop loop runs. Busy (60 frames a second) while one of the game's own
+// sprites moves fast, or, for a while after the player's last input, while the picture keeps
+// changing or the game's timed steps keep falling due; otherwise idle (15 a second), which
+// keeps a pet breathing in its room smooth enough at a fraction of the cost. Input wakes the
+// loop at once whatever the rate, so the lower rates add no delay to a tap.
+//
+// Fast motion of a decoration (a sprite its scene marks as one: the pet and its toy hopping
+// beside a board or under an end panel) asks for 30 a second only, the decoration rate: every
+// pass costs about what a bare SDL window's present at 60 a second already does, and a hop
+// reads as smooth at half of it. The rate is the scene's choice, never the loop's guess from
+// input: the runner's ground scrolling while the player waits for the next obstacle is the
+// game's own motion and keeps 60. While the player acts and the picture changes, the busy rate
+// still holds, since a change (a card turning) cannot be told from a decoration's.
 //
 // After input, the quiet stretches of play (a swap waiting to be settled, a board waiting to
 // refill) are not run at the busy rate: the loop sleeps until the game's next timed step is
@@ -16,10 +24,14 @@ class FramePacer {
  public:
   static constexpr double kBusyFrameSeconds = 1.0 / 60.0;
   static constexpr double kIdleFrameSeconds = 1.0 / 15.0;
+  static constexpr double kDecorationFrameSeconds = 1.0 / 30.0;
   // How long after the last input a changing picture or a timed step keeps the loop busy.
   static constexpr double kInputGraceSeconds = 1.5;
   // Canvas pixels a second above which motion counts as fast (a sixth of the screen's width).
   static constexpr float kFastCanvasPxPerSecond = 180.0f;
+  // How long fast motion holds its rate through frames that show it standing still: a pass in
+  // which no physics step fell (the runner's ground), a hop at its top.
+  static constexpr double kFastMotionHoldSeconds = 0.1;
 
   // What one frame showed.
   struct Frame {
@@ -28,8 +40,9 @@ class FramePacer {
     double seconds = 0.0;
     // Input came before it.
     bool input = false;
-    // How far the fastest sprite moved in it, canvas px.
+    // How far the fastest of the game's sprites, and of the decorations, moved in it, canvas px.
     float largestMovePx = 0.0f;
+    float largestDecorationMovePx = 0.0f;
     // Its picture differs from the one before.
     bool changed = false;
     // A timed step of the game (the end of a routine's wait, a delayed destroy) fell due in it.
@@ -44,8 +57,11 @@ class FramePacer {
 
  private:
   double lastInput_ = -1e9;
+  double lastFast_ = -1e9;
+  double lastDecorationFast_ = -1e9;
   bool busy_ = true;
   bool attending_ = true;
+  bool decorating_ = false;
 };
 
 }  // namespace engine

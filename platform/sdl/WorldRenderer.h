@@ -75,8 +75,10 @@ class WorldRenderer {
   const DrawList& list() const { return list_; }
   // Whether the last collected frame looks different from the one before it.
   bool changed() const { return list_.changed(); }
-  // How far the fastest world sprite moved between the last two collected frames, canvas px.
+  // How far the fastest world sprite moved between the last two collected frames, canvas px:
+  // of the game's own sprites, and of the decorations (SceneDrawer).
   float largestMove() const { return drawer_.largestMove(); }
+  float largestDecorationMove() const { return drawer_.largestDecorationMove(); }
   // Draws the collected list onto the renderer's target (without presenting it): the changed
   // rectangles only, or everything when `whole` or this renderer cannot keep a picture.
   void Render(bool whole = false);

@@ -50,9 +50,11 @@ void SceneDrawer::Collect(PictureSource& pictures, DrawList& list) {
   }
   list.Finish();
   largestMove_ = 0.0f;
+  largestDecorationMove_ = 0.0f;
   if (centres_.size() == previousCentres_.size()) {
     for (size_t i = 0; i < centres_.size(); ++i) {
-      largestMove_ = std::max(largestMove_, Distance(centres_[i], previousCentres_[i]));
+      float& largest = centres_[i].decoration ? largestDecorationMove_ : largestMove_;
+      largest = std::max(largest, Distance(centres_[i].at, previousCentres_[i].at));
     }
   }
 }
@@ -63,7 +65,7 @@ void SceneDrawer::CollectSprites(PictureSource& pictures, DrawList& list) {
     if (sr->gameObject().isTemplate() || sr->sprite.drawsNothing()) continue;
     const SpriteRenderer::Placement p = sr->placement();
     const Vec2 c = camera_->WorldToScreen(p.center);
-    centres_.push_back(c);
+    centres_.push_back({c, sr->decoration});
     const float w = std::fabs(p.size.x) * pixelsPerUnit_;
     const float h = std::fabs(p.size.y) * pixelsPerUnit_;
     DrawItem item;

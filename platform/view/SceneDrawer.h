@@ -28,8 +28,10 @@ class SceneObject;
 class SceneDrawer {
  public:
   void Collect(PictureSource& pictures, DrawList& list);
-  // How far the fastest world sprite moved between the last two collected frames, canvas px.
+  // How far the fastest world sprite moved between the last two collected frames, canvas px:
+  // of the game's own sprites, and of those marked as decoration (SpriteRenderer::decoration).
   float largestMove() const { return largestMove_; }
+  float largestDecorationMove() const { return largestDecorationMove_; }
 
  private:
   void CollectSprites(PictureSource& pictures, DrawList& list);
@@ -43,9 +45,14 @@ class SceneDrawer {
   // went (SceneObject::componentChanges).
   std::unordered_map<const SceneObject*, ControlParts> parts_;
   uint64_t partsFoundAt_ = static_cast<uint64_t>(-1);
-  std::vector<Vec2> centres_;
-  std::vector<Vec2> previousCentres_;
+  struct Centre {
+    Vec2 at;
+    bool decoration = false;
+  };
+  std::vector<Centre> centres_;
+  std::vector<Centre> previousCentres_;
   float largestMove_ = 0.0f;
+  float largestDecorationMove_ = 0.0f;
 };
 
 }  // namespace engine

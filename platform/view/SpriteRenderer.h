@@ -21,6 +21,9 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
   int sortingOrder = 0;
   // Mirrors the picture left to right.
   bool flipX = false;
+  // Its motion only decorates the scene (a pet hopping beside a board), so however fast it
+  // moves it never asks for more than the loop's decoration rate (FramePacer).
+  bool decoration = false;
 
   // Everything the drawer needs, in world space, animation applied.
   struct Placement {

@@ -15,35 +15,17 @@
 #include "platform/view/SceneDrawer.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/FakePictures.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/RealScenesTest.h"
 
 namespace {
 
 using engine::Vec2;
 
-constexpr float kStepSeconds = 1.0f / 60.0f;
-
 // The real shops, with a pet of 600 coins, tapped through the pointer as a player does.
-class CoinFlightTest : public ::testing::Test {
+class CoinFlightTest : public RealScenesTest {
  protected:
-  void SetUp() override {
-    engine::Log::SetEcho(false);
-    app = std::make_unique<GameApp>(
-        AppOptions{.dataDir = folder.path(), .seed = 7, .seeded = true, .headless = true},
-        GameScenes());
-    engine::Prefs::SetInt("PetSelected", 0);
-    engine::Prefs::SetInt("_money", 600);
-    app->CommitStore();
-    app->Start();
-  }
-  void TearDown() override {
-    app->Quit();
-    engine::Log::SetEcho(true);
-  }
+  void Adopt() override { engine::Prefs::SetInt("_money", 600); }
 
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) app->Frame(kStepSeconds);
-  }
   void Enter(const char* scene) {
     engine::LoadScene(scene);
     Frames(30);
@@ -91,8 +73,6 @@ class CoinFlightTest : public ::testing::Test {
     EXPECT_TRUE(FlyingCoins().empty()) << "every coin has landed and gone";
   }
 
-  engine::testing::TempDir folder{"petgame-coin-flight"};
-  std::unique_ptr<GameApp> app;
   engine::testing::FakePictures pictures;
   engine::SceneDrawer drawer;
   engine::DrawList list;

@@ -13,12 +13,19 @@ constexpr double kNoStep = std::numeric_limits<double>::infinity();
 
 FramePacer::Frame At(double start) { return {.start = start, .seconds = kBusy}; }
 
+constexpr float kFastPx = FramePacer::kFastCanvasPxPerSecond * 2.0f * static_cast<float>(kBusy);
+
 TEST(FramePacerTest, FastMotionIsBusyAnywhereSlowMotionAlone) {
   FramePacer pacer;
   FramePacer::Frame frame = At(20.0);
-  frame.largestMovePx = FramePacer::kFastCanvasPxPerSecond * 2.0f * static_cast<float>(kBusy);
+  frame.largestMovePx = kFastPx;
   pacer.Record(frame);
   EXPECT_EQ(pacer.Interval(kNoStep), kBusy);
+  frame = At(20.05);
+  pacer.Record(frame);
+  EXPECT_TRUE(pacer.busy()) << "a pass in which the ground stood still keeps the busy rate";
+  frame = At(20.2);
+  frame.largestMovePx = kFastPx;
   frame.seconds = 0.0;
   pacer.Record(frame);
   EXPECT_FALSE(pacer.busy()) << "a zero-length frame measures no speed";
@@ -27,6 +34,40 @@ TEST(FramePacerTest, FastMotionIsBusyAnywhereSlowMotionAlone) {
   frame.changed = true;
   pacer.Record(frame);
   EXPECT_EQ(pacer.Interval(0.02), kIdle) << "a pet bobbing alone keeps the idle rate";
+}
+
+// A decoration moving fast (the pet hopping under an end panel) asks for the decoration rate
+// only, played or not; the game's own fast motion and a changing picture while the player acts
+// keep the busy one.
+TEST(FramePacerTest, FastDecorationsAskForTheDecorationRate) {
+  constexpr double kDecoration = FramePacer::kDecorationFrameSeconds;
+  struct Case {
+    const char* what;
+    bool played;
+    float gamePx;
+    bool changed;
+    double untilStep;
+    double interval;
+  };
+  const Case cases[] = {
+      {"the pet hops under an end panel left alone", false, 0.0f, true, kNoStep, kDecoration},
+      {"the runner's ground scrolls beside a hopping pet", false, kFastPx, true, kNoStep, kBusy},
+      {"the player acts and the picture changes", true, 0.0f, true, kNoStep, kBusy},
+      {"the player waits for a step 50 ms away", true, 0.0f, false, 0.05, kDecoration},
+      {"the player waits for a step 20 ms away", true, 0.0f, false, 0.02, 0.02},
+  };
+  for (const Case& c : cases) {
+    FramePacer pacer;
+    FramePacer::Frame tap = At(c.played ? 9.0 : 5.0);
+    tap.input = true;
+    pacer.Record(tap);
+    FramePacer::Frame frame = At(10.0);
+    frame.largestMovePx = c.gamePx;
+    frame.largestDecorationMovePx = kFastPx;
+    frame.changed = c.changed;
+    pacer.Record(frame);
+    EXPECT_DOUBLE_EQ(pacer.Interval(c.untilStep), c.interval) << c.what;
+  }
 }
 
 // After a tap, the loop runs busy only while something happens, and between happenings
