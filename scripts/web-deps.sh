@@ -118,6 +118,7 @@ build_libsdl2() {
   local dir seed=()
   dir=$(unpack libsdl2)
   patch -s -p1 -d "$dir" < "$root/scripts/web-deps/libsdl2-render-target.patch"
+  patch -s -p1 -d "$dir" < "$root/scripts/web-deps/libsdl2-lazy-shaders.patch"
   [ "$(head -n 1 "$sdl_checks" 2> /dev/null)" = "$(sdl_checks_key)" ] && seed=(-C "$sdl_checks")
   # Only what the game starts (video, audio, timers, events, the pref folder) is built.
   cmake_build "$dir" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
