@@ -5,11 +5,13 @@
 // Idle cost. Drawing in software is most of what the game costs, so a frame identical to the
 // last one drawn is not drawn or presented (a pet asleep, a menu); frames come 60 a second while
 // one of the game's own sprites moves fast (the runner's ground, a falling piece), or while the
-// player acts (for 1.5 s after any input) and the picture changes or a timed step runs, the loop
-// sleeping in between until the game's next timed step (a board waiting to settle a swap); 30 a
-// second while only a decoration moves fast, a choice the scene makes by marking its sprites (the
-// pet and its toy hopping beside a board left alone or under an end panel: a bare SDL window
-// presenting 60 times a second already costs about 2.4 % of a core here); else 15 a second; and
+// player acts (for 1.5 s after any input) and the picture changes in more than its decorations
+// (a swap, a card turning, a label) or a timed step runs, the loop sleeping in between until the
+// game's next timed step (a board waiting to settle a swap); 30 a second while only a decoration
+// moves fast, a choice the scene makes by marking its sprites (the pet and its toy hopping beside
+// a board, played or left alone, or under an end panel: a bare SDL window presenting 60 times a
+// second already costs about 2.4 % of a core here), the draw list telling a decoration's change
+// from the game's as it finds what changed; else 15 a second; and
 // a tap wakes the loop at once, so the lower rates never delay a response (FramePacer); the
 // renderer is SDL's software one where there is no GPU (RendererChoice); and a redrawn frame is
 // cheap, its labels and emoji cached as textures cropped to their ink (WorldRenderer,

@@ -214,7 +214,7 @@ GameLoop::Pass GameLoop::Step() {
                   .input = p.events->inputSeen(),
                   .largestMovePx = drawer.largestMove(),
                   .largestDecorationMovePx = drawer.largestDecorationMove(),
-                  .changed = drawer.changed(),
+                  .changed = drawer.changedBeyondDecoration(),
                   .stepRan = nextStep_ <= now});
   nextStep_ = app.world().NextTimedStep();
 

@@ -13,8 +13,12 @@ namespace engine {
 // pass costs about what a bare SDL window's present at 60 a second already does, and a hop
 // reads as smooth at half of it. The rate is the scene's choice, never the loop's guess from
 // input: the runner's ground scrolling while the player waits for the next obstacle is the
-// game's own motion and keeps 60. While the player acts and the picture changes, the busy rate
-// still holds, since a change (a card turning) cannot be told from a decoration's.
+// game's own motion and keeps 60. While the player acts, a change to the picture beyond its
+// decorations (a swap sliding, a fall, a card turning, a label or a button changing) asks for
+// the busy rate at once; a frame in which only decorations changed does not, so between swaps
+// a board with the pet hopping beside it runs at the decoration rate, or sooner when the game's
+// next timed step is due. The draw list tells the two kinds of change apart in the walk that
+// finds its changed rectangles (DrawList::changedBeyondDecoration).
 //
 // After input, the quiet stretches of play (a swap waiting to be settled, a board waiting to
 // refill) are not run at the busy rate: the loop sleeps until the game's next timed step is
@@ -43,7 +47,7 @@ class FramePacer {
     // How far the fastest of the game's sprites, and of the decorations, moved in it, canvas px.
     float largestMovePx = 0.0f;
     float largestDecorationMovePx = 0.0f;
-    // Its picture differs from the one before.
+    // Its picture differs from the one before in more than its decorations.
     bool changed = false;
     // A timed step of the game (the end of a routine's wait, a delayed destroy) fell due in it.
     bool stepRan = false;

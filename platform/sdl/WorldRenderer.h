@@ -75,6 +75,8 @@ class WorldRenderer {
   const DrawList& list() const { return list_; }
   // Whether the last collected frame looks different from the one before it.
   bool changed() const { return list_.changed(); }
+  // Whether more than its decorations changed (DrawList::changedBeyondDecoration).
+  bool changedBeyondDecoration() const { return list_.changedBeyondDecoration(); }
   // How far the fastest world sprite moved between the last two collected frames, canvas px:
   // of the game's own sprites, and of the decorations (SceneDrawer).
   float largestMove() const { return drawer_.largestMove(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/view/CanvasSize.h"
 
@@ -111,7 +112,7 @@ void DrawList::Add(DrawItem item) {
   if (!clips_.empty()) h = MixRect(h, clips_.back());
   item.stamp = h;
   order_ = Mix(order_, h);
-  current_.emplace_back(h, item.bounds);
+  current_.push_back({h, item.bounds, item.decoration});
   items_.push_back(item);
 }
 
@@ -136,24 +137,29 @@ void DrawList::EndClip() {
 void DrawList::Finish() {
   while (!clips_.empty()) EndClip();
   changedRects_.clear();
-  const auto byStamp = [](const auto& a, const auto& b) { return a.first < b.first; };
+  changedBeyondDecoration_ = false;
+  const auto byStamp = [](const Listed& a, const Listed& b) { return a.stamp < b.stamp; };
   std::sort(current_.begin(), current_.end(), byStamp);
   if (forgotten_) {
     changedRects_.push_back(kWholeCanvas);
+    changedBeyondDecoration_ = true;
   } else {
     // Walk both sorted lists: what only one of them holds has changed.
     size_t i = 0, j = 0;
     while (i < current_.size() || j < previous_.size()) {
       if (j == previous_.size() ||
-          (i < current_.size() && current_[i].first < previous_[j].first)) {
-        MarkChanged(current_[i++].second);
-      } else if (i == current_.size() || previous_[j].first < current_[i].first) {
-        MarkChanged(previous_[j++].second);
+          (i < current_.size() && current_[i].stamp < previous_[j].stamp)) {
+        MarkChanged(current_[i++]);
+      } else if (i == current_.size() || previous_[j].stamp < current_[i].stamp) {
+        MarkChanged(previous_[j++]);
       } else {
         ++i, ++j;
       }
     }
-    if (changedRects_.empty() && order_ != previousOrder_) changedRects_.push_back(kWholeCanvas);
+    if (changedRects_.empty() && order_ != previousOrder_) {
+      changedRects_.push_back(kWholeCanvas);
+      changedBeyondDecoration_ = true;
+    }
     float area = 0.0f;
     for (const Rect& r : changedRects_) area += Area(r);
     if (area > 0.5f * Area(kWholeCanvas)) changedRects_.assign(1, kWholeCanvas);
@@ -164,9 +170,10 @@ void DrawList::Finish() {
   previousOrder_ = order_;
 }
 
-void DrawList::MarkChanged(Rect r) {
-  r = Intersection(Whole(r), kWholeCanvas);
+void DrawList::MarkChanged(const Listed& item) {
+  Rect r = Intersection(Whole(item.bounds), kWholeCanvas);
   if (Empty(r)) return;
+  if (!item.decoration) changedBeyondDecoration_ = true;
   // Whatever it now touches joins it, until it touches nothing more.
   for (size_t k = 0; k < changedRects_.size();) {
     if (Near(changedRects_[k], r)) {

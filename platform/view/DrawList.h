@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "platform/view/Color.h"
@@ -38,6 +37,9 @@ struct DrawItem {
   SpriteShape shape = SpriteShape::Rect;
   bool flipX = false;
   bool flipY = false;
+  // Only decorates the scene (a sprite marked SpriteRenderer::decoration): its change alone
+  // leaves the game's own picture as it was (changedBeyondDecoration).
+  bool decoration = false;
   Rect rect{};
   // Degrees clockwise on screen, about the centre of rect.
   float angle = 0.0f;
@@ -58,6 +60,8 @@ struct DrawItem {
 // are the changed area (a moved sprite gives its old and new place). Two frames with the same
 // items in another order are wholly changed. The changed area is kept as a few rectangles,
 // merged when they overlap or there are too many; past half the canvas it is the whole canvas.
+// The same walk tells whether anything but decorations changed, so the loop can pace a frame in
+// which only the pet hops beside a board without a second look at the list.
 //
 // Reused frame after frame: a steady frame allocates nothing. Main thread only.
 class DrawList {
@@ -77,23 +81,33 @@ class DrawList {
   const std::vector<DrawItem>& items() const { return items_; }
   // Whether this frame looks different from the one before.
   bool changed() const { return changed_; }
+  // Whether an item other than a decoration changed (appeared, went, or changed its look or
+  // place), or the items' order did, or the frame before was forgotten.
+  bool changedBeyondDecoration() const { return changedBeyondDecoration_; }
   // Where it differs (canvas pixels, whole, inside the canvas); empty when unchanged.
   const std::vector<Rect>& changedRects() const { return changedRects_; }
   // Forgets the frame before, so that the next frame is wholly changed.
   void Invalidate() { previous_.clear(), previousOrder_ = 0, forgotten_ = true; }
 
  private:
-  void MarkChanged(Rect r);
+  // What the comparison keeps of an item.
+  struct Listed {
+    uint64_t stamp = 0;
+    Rect bounds{};
+    bool decoration = false;
+  };
+  void MarkChanged(const Listed& item);
 
   std::vector<DrawItem> items_;
-  // (stamp, bounds) of this frame's and the last frame's items, sorted by stamp at Finish.
-  std::vector<std::pair<uint64_t, Rect>> current_;
-  std::vector<std::pair<uint64_t, Rect>> previous_;
+  // This frame's and the last frame's items, sorted by stamp at Finish.
+  std::vector<Listed> current_;
+  std::vector<Listed> previous_;
   uint64_t order_ = 0;
   uint64_t previousOrder_ = 0;
   std::vector<Rect> clips_;
   std::vector<Rect> changedRects_;
   bool changed_ = true;
+  bool changedBeyondDecoration_ = true;
   bool forgotten_ = true;
 };
 

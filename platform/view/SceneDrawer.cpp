@@ -74,6 +74,7 @@ void SceneDrawer::CollectSprites(PictureSource& pictures, DrawList& list) {
     item.color = Rgba8::From(p.color);
     item.flipX = p.flipX != (p.size.x < 0.0f);
     item.flipY = p.size.y < 0.0f;
+    item.decoration = sr->decoration;
     if (!sr->sprite.isEmoji()) {
       item.kind = DrawKind::Shape;
       item.shape = sr->sprite.shape;

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <functional>
 #include <map>
+#include <vector>
 
+#include "match3/DotController.h"
 #include "match3/EndGameManager.h"
+#include "match3/HintManager.h"
+#include "match3/ScoreManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/view/Camera.h"
 #include "platform/view/DrawList.h"
+#include "platform/view/Input.h"
 #include "platform/view/SceneDrawer.h"
 #include "tests/support/FakePictures.h"
 #include "tests/support/RealScenesTest.h"
@@ -15,25 +22,47 @@ namespace {
 
 using engine::FramePacer;
 
-// The rates the desktop loop would take for the real scenes, paced from what they draw, with
-// nobody touching the game.
+// The rates the desktop loop would take for the real scenes, paced from what they draw and
+// from their timed steps as the loop paces them.
 class LoopRateTest : public RealScenesTest {
  protected:
-  // How many of `count` frames asked for each interval.
-  std::map<double, int> Intervals(int count) {
-    std::map<double, int> seen;
+  // What the loop would take after one frame.
+  struct Paced {
+    double interval = 0.0;
+    // One of the game's own sprites moved a canvas pixel or more in it (a piece, not the cloud
+    // drifting by behind a board).
+    bool gameMoved = false;
+  };
+  // What the player does before the frame `frame` (counted from 0) runs; true when it fed input.
+  using Play = std::function<bool(int frame)>;
+
+  std::vector<Paced> Pace(
+      int count, const Play& play = [](int) { return false; }) {
+    std::vector<Paced> paced;
     drawer.Collect(pictures, list);
+    double nextStep = app->world().NextTimedStep();
     for (int i = 0; i < count; ++i) {
+      const bool input = play(i);
       app->Frame(kStepSeconds);
       drawer.Collect(pictures, list);
       start += kStepSeconds;
+      const double now = engine::Time::now();
       pacer.Record({.start = start,
                     .seconds = kStepSeconds,
+                    .input = input,
                     .largestMovePx = drawer.largestMove(),
                     .largestDecorationMovePx = drawer.largestDecorationMove(),
-                    .changed = list.changed()});
-      ++seen[pacer.Interval(std::numeric_limits<double>::infinity())];
+                    .changed = list.changedBeyondDecoration(),
+                    .stepRan = nextStep <= now});
+      nextStep = app->world().NextTimedStep();
+      paced.push_back({pacer.Interval(nextStep - now), drawer.largestMove() >= 1.0f});
     }
+    return paced;
+  }
+  // How many of the frames asked for each interval.
+  static std::map<double, int> Intervals(const std::vector<Paced>& paced) {
+    std::map<double, int> seen;
+    for (const Paced& p : paced) ++seen[p.interval];
     return seen;
   }
 
@@ -49,7 +78,7 @@ class LoopRateTest : public RealScenesTest {
 TEST_F(LoopRateTest, TheRunnerInPlayKeepsTheBusyRate) {
   engine::LoadScene("Runner");
   Frames(100);
-  const std::map<double, int> seen = Intervals(60);
+  const std::map<double, int> seen = Intervals(Pace(60));
   EXPECT_EQ(seen.at(FramePacer::kBusyFrameSeconds), 60);
 }
 
@@ -60,9 +89,52 @@ TEST_F(LoopRateTest, TheMatchThreeEndPanelLeftAloneGetsTheDecorationRate) {
   Frames(62 * 60);
   const engine::SceneObject* timer = engine::Find("EndGameManager");
   ASSERT_TRUE(timer && timer->GetComponent<EndGameManager>()->theDeathScreen->activeSelf());
-  const std::map<double, int> seen = Intervals(120);
+  const std::map<double, int> seen = Intervals(Pace(120));
   EXPECT_FALSE(seen.contains(FramePacer::kBusyFrameSeconds));
   EXPECT_GT(seen.at(FramePacer::kDecorationFrameSeconds), 60);
+}
+
+// Match-three played with a swipe a second, each on a piece a hint would show, to the right: the
+// swaps and the falls run busy, and once the pieces rest only the pet and its toy hop beside the
+// board, which asks for no more than the decoration rate.
+TEST_F(LoopRateTest, MatchThreePlayedIsBusyOnlyWhileThePiecesMove) {
+  engine::LoadScene("Match3");
+  Frames(60);
+  // A swipe every 1.1 s: the board is given back a second after a swap that lines nothing up.
+  constexpr int kSwipeFrames = 66;
+  constexpr int kSwipes = 4;
+  engine::Vec2 from;
+  const std::vector<Paced> paced = Pace(kSwipes * kSwipeFrames, [&](int frame) {
+    if (frame % kSwipeFrames == 0) {
+      const std::vector<DotController*> movable = HintManager::instance->FindAllMatches();
+      if (movable.empty()) return false;
+      from = engine::Camera::main()->WorldToScreen(movable.front()->transform().position());
+      engine::Input::FeedPointerButton(0, true, from);
+      return true;
+    }
+    if (frame % kSwipeFrames != 1) return false;
+    engine::Input::FeedPointerButton(0, false, from + engine::Vec2{100, 0});
+    return true;
+  });
+  EXPECT_GT(ScoreManager::instance->score, 0) << "a swap lined pieces up, and they fell";
+
+  int moving = 0;
+  for (size_t i = 0; i < paced.size(); ++i) {
+    if (!paced[i].gameMoved) continue;
+    ++moving;
+    EXPECT_EQ(paced[i].interval, FramePacer::kBusyFrameSeconds) << "frame " << i;
+  }
+  EXPECT_GT(moving, kSwipes * 3) << "every swap slides";
+  // From a tenth of a second after a swap landed to its settling half a second after the swipe,
+  // only the hop moves, and the cloud now and then by an eighth of a pixel.
+  for (int swipe = 0; swipe < kSwipes; ++swipe) {
+    int busy = 0;
+    for (int frame = 12; frame < 29; ++frame) {
+      const Paced& p = paced[static_cast<size_t>(swipe * kSwipeFrames + frame)];
+      if (p.interval < FramePacer::kDecorationFrameSeconds) ++busy;
+    }
+    EXPECT_LE(busy, 2) << "swipe " << swipe;
+  }
 }
 
 }  // namespace

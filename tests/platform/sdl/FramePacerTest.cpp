@@ -37,8 +37,8 @@ TEST(FramePacerTest, FastMotionIsBusyAnywhereSlowMotionAlone) {
 }
 
 // A decoration moving fast (the pet hopping under an end panel) asks for the decoration rate
-// only, played or not; the game's own fast motion and a changing picture while the player acts
-// keep the busy one.
+// only, played or not; the game's own fast motion, and a change beyond the decorations while the
+// player acts, keep the busy one.
 TEST(FramePacerTest, FastDecorationsAskForTheDecorationRate) {
   constexpr double kDecoration = FramePacer::kDecorationFrameSeconds;
   struct Case {
@@ -50,9 +50,11 @@ TEST(FramePacerTest, FastDecorationsAskForTheDecorationRate) {
     double interval;
   };
   const Case cases[] = {
-      {"the pet hops under an end panel left alone", false, 0.0f, true, kNoStep, kDecoration},
+      {"the pet hops under an end panel left alone", false, 0.0f, false, kNoStep, kDecoration},
       {"the runner's ground scrolls beside a hopping pet", false, kFastPx, true, kNoStep, kBusy},
-      {"the player acts and the picture changes", true, 0.0f, true, kNoStep, kBusy},
+      {"the player acts and a piece changes", true, 0.0f, true, kNoStep, kBusy},
+      {"the player acts and between swaps only the pet hops", true, 0.0f, false, kNoStep,
+       kDecoration},
       {"the player waits for a step 50 ms away", true, 0.0f, false, 0.05, kDecoration},
       {"the player waits for a step 20 ms away", true, 0.0f, false, 0.02, 0.02},
   };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,53 @@ TEST_F(DrawListTest, ItemsInAnotherOrderChangeTheWholeCanvas) {
   Collect();
   ASSERT_EQ(list.changedRects().size(), 1u);
   EXPECT_EQ(list.changedRects()[0], (Rect{0, 0, 1080, 1920}));
+}
+
+// The pace of the loop reads whether anything but decorations changed: a hopping pet alone
+// changes the picture, not the game's.
+TEST_F(DrawListTest, ADecorationsChangeAloneIsToldFromTheGames) {
+  SceneObject& hopper = *world->Find("pet1");
+  SceneObject& pet = *world->Find("pet0");
+  Text& label = *world->Find("label")->GetComponent<Text>();
+  hopper.GetComponent<SpriteRenderer>()->decoration = true;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool beyondDecoration;
+  };
+  const Case cases[] = {
+      {"the decoration hops",
+       [&] {
+         hopper.transform().Translate({0, 0.3f});
+       },
+       false},
+      {"the decoration is hidden", [&] { hopper.SetActive(false); }, false},
+      {"the decoration comes back", [&] { hopper.SetActive(true); }, false},
+      {"a game sprite moves beside a hop",
+       [&] {
+         hopper.transform().Translate({0, -0.3f});
+         pet.transform().Translate({0, 0.3f});
+       },
+       true},
+      {"a label changes beside a hop",
+       [&] {
+         hopper.transform().Translate({0, 0.3f});
+         label.color = Color::FromHex("#202020");
+       },
+       true},
+  };
+  Collect();
+  EXPECT_TRUE(list.changedBeyondDecoration()) << "the first frame is wholly new";
+  for (const Case& c : cases) {
+    c.change();
+    Frame();
+    Collect();
+    EXPECT_TRUE(list.changed()) << c.what;
+    EXPECT_EQ(list.changedBeyondDecoration(), c.beyondDecoration) << c.what;
+  }
+  Frame();
+  Collect();
+  EXPECT_FALSE(list.changedBeyondDecoration()) << "nothing changed";
 }
 
 // What a control is made of is remembered from frame to frame, and found again as soon as a
