@@ -11,9 +11,11 @@ void FramePacer::Record(const Frame& frame) {
   };
   if (fast(frame.largestMovePx)) lastFast_ = frame.start;
   if (fast(frame.largestDecorationMovePx)) lastDecorationFast_ = frame.start;
+  if (frame.changed) lastChange_ = frame.start;
   attending_ = frame.start - lastInput_ < kInputGraceSeconds;
-  busy_ = frame.start - lastFast_ < kFastMotionHoldSeconds ||
-          (attending_ && (frame.input || frame.changed || frame.stepRan));
+  const bool moving = frame.start - lastFast_ < kFastMotionHoldSeconds &&
+                      frame.start - lastChange_ < kStandingStillSeconds;
+  busy_ = moving || (attending_ && (frame.input || frame.changed || frame.stepRan));
   decorating_ = frame.start - lastDecorationFast_ < kFastMotionHoldSeconds;
 }
 

@@ -36,6 +36,11 @@ class FramePacer {
   // How long fast motion holds its rate through frames that show it standing still: a pass in
   // which no physics step fell (the runner's ground), a hop at its top.
   static constexpr double kFastMotionHoldSeconds = 0.1;
+  // The game's own motion holds it only while the game's picture keeps changing: a frame that
+  // shows no change of the game's this long after the last one that did ends the hold (a swapped
+  // piece has landed), which spares the landing's tenth of a second of busy passes. A physics
+  // step falls every 0.02 s, so the runner's ground never stands still that long.
+  static constexpr double kStandingStillSeconds = 0.025;
 
   // What one frame showed.
   struct Frame {
@@ -62,6 +67,7 @@ class FramePacer {
  private:
   double lastInput_ = -1e9;
   double lastFast_ = -1e9;
+  double lastChange_ = -1e9;
   double lastDecorationFast_ = -1e9;
   bool busy_ = true;
   bool attending_ = true;

@@ -19,13 +19,16 @@ TEST(FramePacerTest, FastMotionIsBusyAnywhereSlowMotionAlone) {
   FramePacer pacer;
   FramePacer::Frame frame = At(20.0);
   frame.largestMovePx = kFastPx;
+  frame.changed = true;
   pacer.Record(frame);
   EXPECT_EQ(pacer.Interval(kNoStep), kBusy);
-  frame = At(20.05);
-  pacer.Record(frame);
+  pacer.Record(At(20.0 + kBusy));
   EXPECT_TRUE(pacer.busy()) << "a pass in which the ground stood still keeps the busy rate";
+  pacer.Record(At(20.0 + 2 * kBusy));
+  EXPECT_FALSE(pacer.busy()) << "a second still pass: the piece has landed";
   frame = At(20.2);
   frame.largestMovePx = kFastPx;
+  frame.changed = true;
   frame.seconds = 0.0;
   pacer.Record(frame);
   EXPECT_FALSE(pacer.busy()) << "a zero-length frame measures no speed";
