@@ -31,7 +31,9 @@ CloudController& AddCloud(engine::World& w, const CloudDef& def) {
 
   engine::SceneObject& cloud = w.CreateObject("Cloud");
   cloud.transform().SetPosition(def.start);
-  art::AddLook(cloud, art::Emoji(kCloudEmoji, "Cloud"), {def.size, def.size}, def.sortingOrder);
+  // Its drift, an eighth of a pixel now and then, is no reason to draw play faster.
+  art::AddLook(cloud, art::Emoji(kCloudEmoji, "Cloud"), {def.size, def.size}, def.sortingOrder)
+      .decoration = true;
   auto* controller = cloud.AddComponent<CloudController>();
   controller->endPosition = end.handle();
   return *controller;

@@ -21,8 +21,9 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
   int sortingOrder = 0;
   // Mirrors the picture left to right.
   bool flipX = false;
-  // Its motion only decorates the scene (a pet hopping beside a board), so however fast it
-  // moves it never asks for more than the loop's decoration rate (FramePacer).
+  // Its motion only decorates the scene (a pet hopping beside a board, a cloud drifting by), so
+  // however fast it moves it never asks for more than the loop's decoration rate, and its
+  // changes alone never ask for the busy rate while the player acts (FramePacer).
   bool decoration = false;
 
   // Everything the drawer needs, in world space, animation applied.

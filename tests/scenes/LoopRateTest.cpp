@@ -29,8 +29,7 @@ class LoopRateTest : public RealScenesTest {
   // What the loop would take after one frame.
   struct Paced {
     double interval = 0.0;
-    // One of the game's own sprites moved a canvas pixel or more in it (a piece, not the cloud
-    // drifting by behind a board).
+    // One of the game's own sprites moved in it.
     bool gameMoved = false;
   };
   // What the player does before the frame `frame` (counted from 0) runs; true when it fed input.
@@ -55,7 +54,7 @@ class LoopRateTest : public RealScenesTest {
                     .changed = list.changedBeyondDecoration(),
                     .stepRan = nextStep <= now});
       nextStep = app->world().NextTimedStep();
-      paced.push_back({pacer.Interval(nextStep - now), drawer.largestMove() >= 1.0f});
+      paced.push_back({pacer.Interval(nextStep - now), drawer.largestMove() > 0.0f});
     }
     return paced;
   }
@@ -125,15 +124,15 @@ TEST_F(LoopRateTest, MatchThreePlayedIsBusyOnlyWhileThePiecesMove) {
     EXPECT_EQ(paced[i].interval, FramePacer::kBusyFrameSeconds) << "frame " << i;
   }
   EXPECT_GT(moving, kSwipes * 3) << "every swap slides";
-  // From a tenth of a second after a swap landed to its settling half a second after the swipe,
-  // only the hop moves, and the cloud now and then by an eighth of a pixel.
+  // Once a swap has landed (by its fifth frame) and the board has looked for lines a tenth of a
+  // second after each of its moves, until the swap is settled half a second after the swipe,
+  // only the hop and the cloud move.
   for (int swipe = 0; swipe < kSwipes; ++swipe) {
-    int busy = 0;
     for (int frame = 12; frame < 29; ++frame) {
       const Paced& p = paced[static_cast<size_t>(swipe * kSwipeFrames + frame)];
-      if (p.interval < FramePacer::kDecorationFrameSeconds) ++busy;
+      EXPECT_GE(p.interval, FramePacer::kDecorationFrameSeconds)
+          << "swipe " << swipe << ", frame " << frame;
     }
-    EXPECT_LE(busy, 2) << "swipe " << swipe;
   }
 }
 
