@@ -29,22 +29,14 @@ void ScorePlayer::Render(float* out, int frames) {
       sounding_.push_back({NoteVoice(n.wave, n.note, n.noiseHz), n.note.amplitude * gain});
     }
     // Until the next note starts or the pass ends the same notes sound: each plays its stretch
-    // in one go, its state kept at hand rather than fetched again for every sample.
+    // in one go.
     const int64_t until = next_ < notes.size() ? notes[next_].start : score_->length;
     const int stretch = static_cast<int>(std::max<int64_t>(
         1, std::min<int64_t>(frames - f, std::min(until, score_->length) - position_)));
-    for (size_t i = 0; i < sounding_.size();) {
-      Sounding& s = sounding_[i];
-      for (int k = 0; k < stretch && !s.voice.done(); ++k) {
-        out[f + k] += s.amplitude * s.voice.Next();
-      }
-      if (s.voice.done()) {
-        s = sounding_.back();
-        sounding_.pop_back();
-      } else {
-        ++i;
-      }
-    }
+    for (Sounding& s : sounding_) s.voice.Add(out + f, stretch, s.amplitude);
+    // In the order they started, so that the sum, to its last bit, never depends on where the
+    // device's blocks fall.
+    std::erase_if(sounding_, [](const Sounding& s) { return s.voice.done(); });
     f += stretch;
     position_ += stretch;
     if (position_ >= score_->length) {

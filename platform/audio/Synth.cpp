@@ -98,47 +98,65 @@ NoteVoice::NoteVoice(const Wavetable* wave, const Note& note, double noiseHz)
   releaseStep_ = 1.0f / static_cast<float>(release_);
 }
 
-std::vector<float> RenderNote(const Wavetable& wave, const Note& note) {
-  NoteVoice voice(&wave, note);
-  std::vector<float> sound;
-  while (!voice.done()) sound.push_back(voice.Next());
-  return sound;
-}
-
-void MixAt(std::vector<float>& out, const std::vector<float>& sound, int start, float amplitude,
-           bool wrap) {
-  const int size = static_cast<int>(out.size());
-  if (size == 0) return;
-  if (wrap) start %= size;
-  // A tail longer than the whole clip would wrap onto itself; it is cut there instead.
-  int remaining = std::min(static_cast<int>(sound.size()), wrap ? size : size - start);
-  const float* from = sound.data();
-  // At most two runs: up to the end, then (wrapping) from the beginning.
-  while (remaining > 0) {
-    int run = std::min(remaining, size - start);
-    float* to = out.data() + start;
-    for (int i = 0; i < run; ++i) to[i] += amplitude * from[i];
-    from += run;
-    remaining -= run;
-    start = 0;
+void NoteVoice::Add(float* out, int frames, float amplitude) {
+  if (wave_) {
+    AddFrom(out, frames, amplitude, [&wave = *wave_](uint32_t phase) { return wave.At(phase); });
+  } else {
+    AddFrom(out, frames, amplitude, [this](uint32_t) { return hiss_.HighPass(noise_.Next()); });
   }
 }
 
-void AddNote(std::vector<float>& out, const Wavetable& wave, const Note& note, bool wrap) {
-  MixAt(out, RenderNote(wave, note), SampleCount(note.startSeconds), note.amplitude, wrap);
+template <typename Source>
+void NoteVoice::AddFrom(float* out, int frames, float amplitude, Source source) {
+  const int end = at_ + std::min(frames, remaining());
+  while (at_ < end) {
+    const int from = at_;
+    if (at_ < attack_) {
+      Run<true>(out, std::min(end, attack_) - at_, amplitude, source,
+                [this](int at) { return static_cast<float>(at) * attackStep_; });
+    } else if (at_ < hold_) {
+      Run<true>(out, std::min(end, hold_) - at_, amplitude, source, [](int) { return 1.0f; });
+    } else {
+      Run<false>(out, end - at_, amplitude, source,
+                 [this](int at) { return 1.0f - static_cast<float>(at - hold_) * releaseStep_; });
+    }
+    out += at_ - from;
+  }
 }
 
-void NoteCache::Add(std::vector<float>& out, const Wavetable& wave, const Note& note, bool wrap) {
-  Key key{&wave,
-          note.hz,
-          note.endHz,
-          note.holdSeconds,
-          note.attackSeconds,
-          note.releaseSeconds,
-          note.decayPerSecond};
-  auto it = rendered_.find(key);
-  if (it == rendered_.end()) it = rendered_.emplace(key, RenderNote(wave, note)).first;
-  MixAt(out, it->second, SampleCount(note.startSeconds), note.amplitude, wrap);
+template <bool Held, typename Source, typename Envelope>
+void NoteVoice::Run(float* out, int count, float amplitude, Source source, Envelope envelope) {
+  // Kept in locals so the loop holds them in registers rather than in the voice.
+  uint32_t phase = phase_, step = step_;
+  float level = level_;
+  const float fall = fall_;
+  for (int i = 0; i < count; ++i) {
+    out[i] += amplitude * (level * envelope(at_ + i) * source(phase));
+    phase += step;
+    if constexpr (Held) {
+      level *= fall;
+      if (glides_) step = PhaseStep(hz_ *= glide_);
+    }
+  }
+  phase_ = phase;
+  step_ = step;
+  level_ = level;
+  at_ += count;
+}
+
+std::vector<float> RenderNote(const Wavetable& wave, const Note& note) {
+  NoteVoice voice(&wave, note);
+  std::vector<float> sound(static_cast<size_t>(voice.remaining()), 0.0f);
+  voice.Add(sound.data(), voice.remaining(), 1.0f);
+  return sound;
+}
+
+void AddNote(std::vector<float>& out, const Wavetable& wave, const Note& note) {
+  const std::vector<float> sound = RenderNote(wave, note);
+  const size_t start = static_cast<size_t>(SampleCount(note.startSeconds));
+  for (size_t i = 0; i < sound.size() && start + i < out.size(); ++i) {
+    out[start + i] += note.amplitude * sound[i];
+  }
 }
 
 void Normalise(std::vector<float>& samples, float peak) {

@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <map>
-#include <tuple>
 #include <vector>
 
 namespace engine::synth {
@@ -111,30 +109,28 @@ struct Note {
   double decayPerSecond = 0.0;
 };
 
-// A note played one sample at a time, at amplitude 1: the music streams its score through
-// these as it plays. `wave` nullptr plays white noise through a high-pass at `noiseHz` instead
-// (the hi-hats and snares).
+// A note played as the music streams its score: each call adds its next stretch of samples,
+// in runs of one envelope segment at a time (attack, hold, release) so the loop for a sample
+// holds no test of where in the note it is. `wave` nullptr plays white noise through a
+// high-pass at `noiseHz` instead (the hi-hats and snares).
 class NoteVoice {
  public:
   NoteVoice() = default;
   NoteVoice(const Wavetable* wave, const Note& note, double noiseHz = 0.0);
   bool done() const { return at_ >= hold_ + release_; }
-  float Next() {
-    float envelope = at_ < attack_ ? static_cast<float>(at_) * attackStep_
-                     : at_ < hold_ ? 1.0f
-                                   : 1.0f - static_cast<float>(at_ - hold_) * releaseStep_;
-    float source = wave_ ? wave_->At(phase_) : hiss_.HighPass(noise_.Next());
-    float value = level_ * envelope * source;
-    phase_ += step_;
-    if (at_ < hold_) {
-      level_ *= fall_;
-      if (glides_) step_ = PhaseStep(hz_ *= glide_);
-    }
-    ++at_;
-    return value;
-  }
+  // Samples still to come, release included.
+  int remaining() const { return hold_ + release_ - at_; }
+  // Adds `amplitude` times the next `frames` samples (fewer if the note ends first) into `out`.
+  void Add(float* out, int frames, float amplitude);
 
  private:
+  template <typename Source>
+  void AddFrom(float* out, int frames, float amplitude, Source source);
+  // One envelope segment of `count` samples, `envelope(at)` its shape; `Held` before the
+  // release, while the level falls and a glide moves the pitch.
+  template <bool Held, typename Source, typename Envelope>
+  void Run(float* out, int count, float amplitude, Source source, Envelope envelope);
+
   const Wavetable* wave_ = nullptr;
   Noise noise_{0x9e3779b9u};
   OnePole hiss_{8000.0};
@@ -156,26 +152,8 @@ class NoteVoice {
 // The note's sound at amplitude 1, from its start to the end of its release.
 std::vector<float> RenderNote(const Wavetable& wave, const Note& note);
 
-// Adds `amplitude` times `sound` into `out` from sample `start` on. Past the end it is cut, or
-// with `wrap` carried on from the beginning, so that a looping track's last notes ring into
-// its first bar with no seam.
-void MixAt(std::vector<float>& out, const std::vector<float>& sound, int start, float amplitude,
-           bool wrap);
-
-// Renders the note and adds it into `out` at its start (see MixAt for `wrap`).
-void AddNote(std::vector<float>& out, const Wavetable& wave, const Note& note, bool wrap = false);
-
-// AddNote for a score: a track plays the same few notes over and over, so each distinct note
-// is rendered once and mixed in as often as it is played.
-class NoteCache {
- public:
-  void Add(std::vector<float>& out, const Wavetable& wave, const Note& note, bool wrap);
-
- private:
-  // Everything of a note but where it starts and how loud it is.
-  using Key = std::tuple<const Wavetable*, double, double, double, double, double, double>;
-  std::map<Key, std::vector<float>> rendered_;
-};
+// Renders the note and adds it into `out` at its start; past the end of `out` it is cut.
+void AddNote(std::vector<float>& out, const Wavetable& wave, const Note& note);
 
 // Scales so the largest magnitude is `peak`; silence stays silence.
 void Normalise(std::vector<float>& samples, float peak);

@@ -17,6 +17,11 @@ int FadeSamples(float seconds) {
 const float kGlide =
     1.0f -
     std::exp(-1.0f / (VoiceMixer::kGlideSeconds * static_cast<float>(AudioClip::kSampleRate)));
+// A glide this close to its gain (-120 dB) lands on it: an exponential glide in floats would
+// otherwise stop an ulp short and never let the voice mix at one steady gain.
+constexpr float kGlideLanded = 1e-6f;
+// A voice turned down to 0 whose glide is under this (-100 dB) is silent.
+constexpr float kSilentLevel = 1e-5f;
 
 }  // namespace
 
@@ -108,7 +113,7 @@ void VoiceMixer::UpdateTargets() {
   }
 }
 
-void VoiceMixer::Accumulate(Voice& v, float* mix, int frames) {
+bool VoiceMixer::Accumulate(Voice& v, float* mix, int frames) {
   const bool loop = v.settings.loop;
   const double count = static_cast<double>(v.clip->sampleCount());
   const std::vector<int16_t>& pcm = v.clip->pcm();
@@ -117,7 +122,23 @@ void VoiceMixer::Accumulate(Voice& v, float* mix, int frames) {
     return static_cast<float>(pcm[index]) / AudioClip::kPcmFullScale;
   };
   const double step = v.stream ? 1.0 : v.settings.pitch;
-  if (v.stream) v.stream->Render(streamed_.data(), frames);
+  if (v.target == 0.0f && std::fabs(v.level) < kSilentLevel) {
+    Pass(v, frames, step, count);
+    return false;
+  }
+  if (v.stream) {
+    v.stream->Render(streamed_.data(), frames);
+    // The music's usual block: at its gain, neither fading nor gliding, and not at its end.
+    const bool steady = !v.leaving && v.fadeInDone >= v.fadeInLength && v.level == v.target;
+    if (steady && (loop || v.position + frames <= count)) {
+      const float gain = v.level;
+      for (int frame = 0; frame < frames; ++frame) mix[frame] += streamed_[frame] * gain;
+      v.position += frames;
+      if (loop && count > 0.0 && v.position >= count) v.position = std::fmod(v.position, count);
+      if (!loop && v.position >= count) v.finished = true;
+      return true;
+    }
+  }
   double position = v.position;
   for (int frame = 0; frame < frames; ++frame) {
     if (position >= count) {
@@ -161,6 +182,31 @@ void VoiceMixer::Accumulate(Voice& v, float* mix, int frames) {
   // Ends in the block that plays its last sample, so a clip of N samples lasts N / pitch.
   if (!loop && position >= count) v.finished = true;
   v.position = position;
+  if (std::fabs(v.target - v.level) < kGlideLanded) v.level = v.target;
+  return true;
+}
+
+void VoiceMixer::Pass(Voice& v, int frames, double step, double count) {
+  v.level = 0.0f;
+  // Its fade-out would be silent too.
+  if (v.leaving) {
+    v.finished = true;
+    return;
+  }
+  if (v.stream) {
+    // A looping track holds its place, unmade, and takes up from there once it is heard again
+    // (the player unmutes the music, a paused game goes on).
+    if (v.settings.loop) return;
+    v.stream->Render(streamed_.data(), frames);
+  }
+  // A kept clip goes on unheard, so a one-shot still ends on time.
+  v.position += step * frames;
+  if (v.position < count) return;
+  if (!v.settings.loop || count <= 0.0) {
+    v.finished = true;
+  } else {
+    v.position = std::fmod(v.position, count);
+  }
 }
 
 float VoiceMixer::SoftClip(float x) {
@@ -177,13 +223,20 @@ void VoiceMixer::Render(float* out, int frames, int channels) {
   for (int done = 0; done < frames;) {
     const int n = std::min(kChunk, frames - done);
     std::fill(mix_.begin(), mix_.begin() + n, 0.0f);
+    bool heard = false;
     for (Voice& v : voices_) {
-      if (!v.finished) Accumulate(v, mix_.data(), n);
+      if (!v.finished) heard |= Accumulate(v, mix_.data(), n);
     }
-    for (int i = 0; i < n; ++i) {
-      float* f = out + static_cast<size_t>(done + i) * channels;
-      f[0] = SoftClip(mix_[i]);
-      for (int c = 1; c < channels; ++c) f[c] = f[0];
+    float* block = out + static_cast<size_t>(done) * channels;
+    if (heard) {
+      for (int i = 0; i < n; ++i) {
+        float* f = block + static_cast<size_t>(i) * channels;
+        f[0] = SoftClip(mix_[i]);
+        for (int c = 1; c < channels; ++c) f[c] = f[0];
+      }
+    } else {
+      // Nothing sounds (the music muted, no effect playing): silence at once.
+      std::fill(block, block + static_cast<size_t>(n) * channels, 0.0f);
     }
     done += n;
   }

@@ -22,6 +22,9 @@ struct VoiceStatus {
 // clip renders itself), scaled by volume and by the copy gain, and summed;
 // the sum is soft-clipped as a safety net only.
 //
+// A voice turned down to silence (muted music, a paused game) costs nothing: it is not mixed,
+// and a looping streamed track is not even made, holding its place until it is heard again.
+//
 // Nothing starts or ends with a step: a stopped or replaced voice fades out (kStopFadeSeconds,
 // or its crossfade) while the game already sees it as stopped, a voice with a crossfade fades
 // in, and gains glide over a few milliseconds when they change.
@@ -98,8 +101,10 @@ class VoiceMixer {
   int Copies(const AudioClip& clip) const;
   static void Leave(Voice& v, float fadeSeconds);
   void UpdateTargets();
-  // Adds `frames` samples of the voice into `mix`.
-  void Accumulate(Voice& v, float* mix, int frames);
+  // Adds `frames` samples of the voice into `mix`; false when it was silent and added nothing.
+  bool Accumulate(Voice& v, float* mix, int frames);
+  // Moves a silent voice on by `frames` samples without mixing it; `count` is its clip's.
+  void Pass(Voice& v, int frames, double step, double count);
 
   std::vector<Voice> voices_;
   // One chunk of the mono mix, and of a streamed voice.

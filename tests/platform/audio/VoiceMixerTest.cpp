@@ -143,6 +143,54 @@ TEST(VoiceMixerTest, VolumeScalesAndVoicesAdd) {
   }
 }
 
+// A track made as it plays whose every sample tells how much of it has been made.
+class CountingStream final : public ClipStream {
+ public:
+  explicit CountingStream(int* made) : made_(made) {}
+  void Render(float* out, int frames) override {
+    for (int i = 0; i < frames; ++i) out[i] = 0.1f + 1e-6f * static_cast<float>(*made_ + i);
+    *made_ += frames;
+  }
+
+ private:
+  int* made_;
+};
+
+// Muted music costs nothing: once its glide down is silent the track is not made at all, and
+// heard again it takes up where it was. A one-shot turned down still ends on time, and a silent
+// voice stopped has nothing left to fade.
+TEST(VoiceMixerTest, ASilentVoiceIsNotMixedAndASilentTrackHoldsItsPlace) {
+  int made = 0;
+  auto track = std::make_shared<const AudioClip>(
+      "track", 100000, [&made] { return std::make_unique<CountingStream>(&made); }, true);
+  VoiceMixer mixer;
+  mixer.Play(1, track, {.loop = true});
+  Render(mixer, 500);
+  mixer.Adjust(1, {.volume = 0.0f, .loop = true});
+  Render(mixer, 4 * 1024);
+  const int madeWhenSilent = made;
+  const double heldAt = mixer.PlaybackSeconds(1);
+  EXPECT_LT(madeWhenSilent, 500 + 4 * 1024);
+
+  mixer.Play(2, Ramp(), {.volume = 0.0f});
+  EXPECT_EQ(Sounding(Render(mixer, 44100)), 0);
+  EXPECT_EQ(made, madeWhenSilent);
+  EXPECT_TRUE(mixer.IsPlaying(1));
+  EXPECT_EQ(mixer.PlaybackSeconds(1), heldAt);
+  EXPECT_FALSE(mixer.IsPlaying(2));
+
+  mixer.Adjust(1, {.volume = 1.0f, .loop = true});
+  std::vector<float> back = Render(mixer, 2000);
+  EXPECT_EQ(made, madeWhenSilent + 2000);
+  EXPECT_NEAR(back.back(), 0.1f + 1e-6f * static_cast<float>(made - 1), 1e-4f);
+
+  mixer.Adjust(1, {.volume = 0.0f, .loop = true});
+  Render(mixer, 4 * 1024);
+  mixer.Stop(1, 2.0f);
+  Render(mixer, 1);
+  EXPECT_EQ(mixer.voiceCount(), 0);
+}
+
 TEST(VoiceMixerTest, AdjustChangesPitchFromTheCurrentPosition) {
   VoiceMixer mixer;
   mixer.Play(1, Ramp(), {});
