@@ -24,9 +24,15 @@ void ScorePlayer::Render(float* out, int frames) {
   for (int f = 0; f < frames;) {
     while (next_ < notes.size() && notes[next_].start <= position_) {
       const ScoreNote& n = notes[next_++];
+      const float amplitude = n.note.amplitude * gain;
+      // A chord's notes start together, each right after the other in the score.
+      if (!sounding_.empty() && sounding_.back().amplitude == amplitude &&
+          sounding_.back().voice.Join(n.wave, n.note)) {
+        continue;
+      }
       // A full house drops the oldest note rather than allocating on the mixing thread.
       if (sounding_.size() == kMostSounding) sounding_.erase(sounding_.begin());
-      sounding_.push_back({NoteVoice(n.wave, n.note, n.noiseHz), n.note.amplitude * gain});
+      sounding_.push_back({NoteVoice(n.wave, n.note, n.noiseHz), amplitude});
     }
     // Until the next note starts or the pass ends the same notes sound: each plays its stretch
     // in one go.

@@ -98,11 +98,48 @@ NoteVoice::NoteVoice(const Wavetable* wave, const Note& note, double noiseHz)
   releaseStep_ = 1.0f / static_cast<float>(release_);
 }
 
+namespace {
+
+// A voice's wave at its own phase and at each of its `Joined` tones' phases, summed.
+template <int Joined>
+struct Tones {
+  const Wavetable& wave;
+  uint32_t* phases;
+  const uint32_t* steps;
+  float operator()(uint32_t phase) const {
+    float sum = wave.At(phase);
+    for (int t = 0; t < Joined; ++t) {
+      sum += wave.At(phases[t]);
+      phases[t] += steps[t];
+    }
+    return sum;
+  }
+};
+
+}  // namespace
+
+bool NoteVoice::Join(const Wavetable* wave, const Note& note) {
+  const NoteVoice other(wave, note);
+  const bool sameSound = wave && wave == wave_ && !glides_ && !other.glides_ &&
+                         other.attack_ == attack_ && other.hold_ == hold_ &&
+                         other.release_ == release_ && other.fall_ == fall_;
+  if (!sameSound || at_ != 0 || joined_ == kMostJoined) return false;
+  joinedStep_[static_cast<size_t>(joined_++)] = other.step_;
+  return true;
+}
+
 void NoteVoice::Add(float* out, int frames, float amplitude) {
-  if (wave_) {
-    AddFrom(out, frames, amplitude, [&wave = *wave_](uint32_t phase) { return wave.At(phase); });
-  } else {
+  if (!wave_) {
     AddFrom(out, frames, amplitude, [this](uint32_t) { return hiss_.HighPass(noise_.Next()); });
+    return;
+  }
+  uint32_t* phases = joinedPhase_.data();
+  const uint32_t* steps = joinedStep_.data();
+  static_assert(kMostJoined == 2);
+  switch (joined_) {
+    case 0: AddFrom(out, frames, amplitude, Tones<0>{*wave_, phases, steps}); break;
+    case 1: AddFrom(out, frames, amplitude, Tones<1>{*wave_, phases, steps}); break;
+    default: AddFrom(out, frames, amplitude, Tones<2>{*wave_, phases, steps}); break;
   }
 }
 

@@ -122,6 +122,10 @@ class NoteVoice {
   int remaining() const { return hold_ + release_ - at_; }
   // Adds `amplitude` times the next `frames` samples (fewer if the note ends first) into `out`.
   void Add(float* out, int frames, float amplitude);
+  // Takes `note` in as another tone of this voice when it is the same sound at another pitch
+  // (wave, envelope, no glide) and neither has begun: a pad's chord then runs one envelope and
+  // adds into the mix once instead of three times. False, and nothing changes, otherwise.
+  bool Join(const Wavetable* wave, const Note& note);
 
  private:
   template <typename Source>
@@ -147,6 +151,11 @@ class NoteVoice {
   int hold_ = 1;
   int release_ = 1;
   int at_ = 0;
+  // The tones joined to this one, each with its own phase.
+  static constexpr int kMostJoined = 2;
+  int joined_ = 0;
+  std::array<uint32_t, kMostJoined> joinedPhase_{};
+  std::array<uint32_t, kMostJoined> joinedStep_{};
 };
 
 // The note's sound at amplitude 1, from its start to the end of its release.

@@ -229,10 +229,14 @@ void VoiceMixer::Render(float* out, int frames, int channels) {
     }
     float* block = out + static_cast<size_t>(done) * channels;
     if (heard) {
-      for (int i = 0; i < n; ++i) {
-        float* f = block + static_cast<size_t>(i) * channels;
-        f[0] = SoftClip(mix_[i]);
-        for (int c = 1; c < channels; ++c) f[c] = f[0];
+      for (int i = 0; i < n; ++i) mix_[i] = SoftClip(mix_[i]);
+      // The same mix on every channel; a stereo device's copy has a loop of its own, which the
+      // compiler vectorises.
+      if (channels == 2) {
+        for (int i = 0; i < n; ++i) block[2 * i] = block[2 * i + 1] = mix_[i];
+      } else {
+        for (int i = 0; i < n; ++i)
+          std::fill_n(block + static_cast<size_t>(i) * channels, channels, mix_[i]);
       }
     } else {
       // Nothing sounds (the music muted, no effect playing): silence at once.

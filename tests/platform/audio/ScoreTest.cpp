@@ -13,8 +13,24 @@ const Wavetable& Tone() {
   return wave;
 }
 
+// A pad's chord: notes of one sound at three pitches, starting together, and among them one
+// held longer, which is another sound.
+std::vector<ScoreNote> Chord(int64_t start) {
+  std::vector<ScoreNote> chord;
+  for (double hz : {220.0, 220.0, 277.2, 329.6}) {
+    chord.push_back({start, &Tone(),
+                     Note{.holdSeconds = chord.size() == 1 ? 0.025 : 0.02,
+                          .hz = hz,
+                          .amplitude = 0.2f,
+                          .attackSeconds = 0.005,
+                          .releaseSeconds = 0.01,
+                          .decayPerSecond = 0.5}});
+  }
+  return chord;
+}
+
 // A note of each kind the tracks play: a falling tone with a slow attack, a glide (the kick),
-// noise (a hat), one over another, and a last one ringing past the end of the pass.
+// noise (a hat), a chord, one over another, and a last one ringing past the end of the pass.
 Score Fixture() {
   Score score;
   score.length = 3000;
@@ -44,7 +60,16 @@ Score Fixture() {
       {2500, &Tone(),
        Note{.holdSeconds = 0.02, .hz = 440.0, .amplitude = 0.4f, .releaseSeconds = 0.01}},
   };
+  std::vector<ScoreNote> chord = Chord(1500);
+  score.notes.insert(score.notes.begin() + 3, chord.begin(), chord.end());
   return score;
+}
+
+std::vector<float> Play(const Score& score, int frames) {
+  ScorePlayer player(score);
+  std::vector<float> out(static_cast<size_t>(frames), 0.0f);
+  player.Render(out.data(), frames);
+  return out;
 }
 
 // Each note plays its stretch between note starts in one go, envelope segment by segment: the
@@ -52,9 +77,7 @@ Score Fixture() {
 TEST(ScoreTest, AScorePlaysTheSameSamplesWhateverItsBlocks) {
   const Score score = Fixture();
   const int frames = 2 * 3000 + 700;
-  ScorePlayer whole(score);
-  std::vector<float> once(frames, 0.0f);
-  whole.Render(once.data(), frames);
+  const std::vector<float> once = Play(score, frames);
 
   ScorePlayer pieces(score);
   std::vector<float> cut(frames, 0.0f);
@@ -73,9 +96,7 @@ TEST(ScoreTest, ANoteSoundsFromItsStartToTheEndOfItsRelease) {
   Score score = Fixture();
   score.notes.resize(1);
   score.notes[0].start = 100;
-  ScorePlayer player(score);
-  std::vector<float> out(6000, 0.0f);
-  player.Render(out.data(), 6000);
+  const std::vector<float> out = Play(score, 6000);
   for (int pass : {0, 3000}) {
     SCOPED_TRACE(pass);
     const int start = pass + 100, end = start + 1323 + 441;
@@ -84,6 +105,22 @@ TEST(ScoreTest, ANoteSoundsFromItsStartToTheEndOfItsRelease) {
     EXPECT_NE(out[end - 1], 0.0f);
     for (int i = end; i < pass + 3000; ++i) ASSERT_EQ(out[i], 0.0f) << i;
   }
+}
+
+// The chord's notes share one envelope as they play; they must sound as each would alone.
+TEST(ScoreTest, AChordSoundsAsItsNotesWouldOneByOne) {
+  Score chord;
+  chord.length = 3000;
+  chord.notes = Chord(100);
+  const std::vector<float> together = Play(chord, 3000);
+  std::vector<float> apart(3000, 0.0f);
+  for (const ScoreNote& note : chord.notes) {
+    Score alone = chord;
+    alone.notes = {note};
+    const std::vector<float> one = Play(alone, 3000);
+    for (int i = 0; i < 3000; ++i) apart[i] += one[i];
+  }
+  for (int i = 0; i < 3000; ++i) ASSERT_NEAR(together[i], apart[i], 1e-6f) << i;
 }
 
 }  // namespace
