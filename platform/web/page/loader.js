@@ -1,120 +1,179 @@
 // Compiles the game's program and fetches its data for the page (page.js) off the page's own
 // thread, which meanwhile takes its tab and lays the page out. Each part is handed over whole
-// when it is ready; a part that fails here is named, and the page does it itself.
+// when it is ready; a part that fails here is named, and the page does it itself. Once the page
+// holds its tab it asks for its saved data folder, which is read here too.
 //
-// Then it plays the game's start once more, headless, in a copy of the program of its own
-// (warm-up.txt). The browser compiles each function of the program only when it is first
-// called, on the thread that calls it, and the program handed to the page shares its compiled
-// functions with this copy: what the start menu, the adoption, the room, the saved game and a
-// frame's pictures run is compiled here, on another core, while the page still reads
-// petgame.js and the saved game, instead of on the page's thread, where it was half of the
-// wait for the first frame. Beside it, a second worker (this script again) opens the game's
-// display in a canvas of its own and draws a first frame there, for the display's code.
-// The copies keep their data folders in their own memory, never the player's save, print
-// nothing, and the workers end with them. On one or two cores they would only slow the page,
-// so there they do less or nothing.
+// Two more workers (this script again, started from here while this one is still idle) warm the
+// program up. The browser compiles each function of the program only when it is first called,
+// on the thread that calls it, and the program handed to the page shares its compiled functions
+// with their copies of it: what they run is compiled on other cores while the page still reads
+// petgame.js and the saved game, instead of on the page's thread, where it was half of the wait
+// for the first frame. One plays the game's start (warm-up.txt): the start menu, the adoption,
+// the room, the saved game and a frame's pictures. The other opens the game's display in a
+// canvas of its own and draws a first frame there, for the display's code. Their copies keep
+// their data folders in their own memory, never the player's save, and print nothing; each
+// ends with its copy, and this worker once they have and the saved folder is read. On one or
+// two cores they would only slow the page, so there they do less or nothing.
 "use strict";
 
-const WARM_UP_FOLDER = "/tmp/warm-up";
+const START_WARM_UP = "start-warm-up";
 const DISPLAY_WARM_UP = "display-warm-up";
+const WARM_UP_FOLDER = "/tmp/warm-up";
 // The display the display's warm-up pretends to have: a phone's, in CSS pixels.
 const PHONE = {width: 412, height: 732, pixelRatio: 2.625};
 
-let program = null;
-let data = null;
-let warmUpsLeft = 0;
-const parts = {
-  program: () => WebAssembly.compileStreaming(fetch("petgame.wasm")).then((module) => (program = module)),
-  data: () => fetch("petgame.data")
-    .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error("HTTP " + response.status))))
-    .then((bytes) => {
-      data = bytes.slice(0);
-      return bytes;
-    }),
-};
-
-// The same worker script, started once more by the loader, opens the game's display.
-if (self.name === DISPLAY_WARM_UP) {
+if (self.name === START_WARM_UP) {
+  onmessage = ({data: message}) => warmUpStart(message.program, message.data);
+} else if (self.name === DISPLAY_WARM_UP) {
   onmessage = ({data: message}) => warmUpDisplay(message.program, message.data);
 } else {
   load();
 }
 
+// ---- The page's loader ----
+
 function load() {
-  // What the copy plays (warm-up.txt): a first start into the room and a returning one.
-  const warmUpScript = fetch("warm-up.txt")
-    .then((response) => (response.ok ? response.text() : Promise.reject(new Error("HTTP " + response.status))));
-  let left = Object.keys(parts).length;
-  for (const [part, load] of Object.entries(parts)) {
-    load()
-      .then((value) => postMessage({part, value}, value instanceof ArrayBuffer ? [value] : []))
-      .catch(() => postMessage({part, failed: true}))
-      .finally(() => --left || warmUp(warmUpScript));
-  }
-}
-
-async function warmUp(warmUpScript) {
-  if (!program || !data || !(navigator.hardwareConcurrency > 1)) return close();
-  warmUpsLeft = 1;
-  // The display's worker starts only while this one is idle: it is under way before the start's.
-  if (await startDisplayWarmUp()) warmUpsLeft++;
-  warmUpScript.then(warmUpStart, warmUpEnded);
-}
-
-// The worker ends once its warm-ups have: the display's, in a worker started from here, would
-// end with it.
-function warmUpEnded() {
-  if (--warmUpsLeft > 0) return;
-  if (self.name === DISPLAY_WARM_UP) postMessage("ended");
-  close();
-}
-
-function warmUpStart(script) {
-  run((Module) => {
-    Module.FS.mkdirTree(WARM_UP_FOLDER);
-    Module.FS.writeFile(WARM_UP_FOLDER + ".txt", script);
-    Module.callMain(["--screenshot", WARM_UP_FOLDER + ".png", "--script", WARM_UP_FOLDER + ".txt",
-      "--data", WARM_UP_FOLDER]);
+  const warmUps = startWarmUps();
+  let left = warmUps.length + 1;
+  const ended = () => --left || close();
+  const stops = warmUps.map((worker) => {
+    let stopped = false;
+    const stop = () => stopped || ((stopped = true), worker.terminate(), ended());
+    worker.onmessage = worker.onerror = stop;
+    return stop;
   });
+  onmessage = () => readSavedFolder(ended);
+
+  const program = WebAssembly.compileStreaming(fetch("petgame.wasm"));
+  const data = fetch("petgame.data")
+    .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error("HTTP " + response.status))));
+  program.then((value) => postMessage({part: "program", value}), () => postMessage({part: "program", failed: true}));
+  // Each warm-up takes a copy of the data, before the page's is handed over.
+  data.then((value) => {
+    const copies = warmUps.map(() => value.slice(0));
+    postMessage({part: "data", value}, [value]);
+    return copies;
+  }, () => postMessage({part: "data", failed: true}))
+    .then((copies) => Promise.all([program, copies]))
+    .then(([compiled, copies]) => warmUps.forEach((worker, i) =>
+      worker.postMessage({program: compiled, data: copies[i]}, [copies[i]])))
+    .catch(() => stops.forEach((stop) => stop()));
 }
 
-// In a worker of its own, so that it runs beside the start's warm-up, with a copy of the data.
-// True once the worker has its copy and is starting.
-function startDisplayWarmUp() {
-  if (typeof OffscreenCanvas === "undefined" || !(navigator.hardwareConcurrency > 2)) return false;
-  return new Promise((resolve) => {
+function startWarmUps() {
+  const names = [];
+  if (navigator.hardwareConcurrency > 1) names.push(START_WARM_UP);
+  if (navigator.hardwareConcurrency > 2 && typeof OffscreenCanvas !== "undefined") names.push(DISPLAY_WARM_UP);
+  const workers = [];
+  for (const name of names) {
     try {
-      const copy = data.slice(0);
-      const worker = new Worker("loader.js", {name: DISPLAY_WARM_UP});
-      worker.onmessage = ({data: message}) => (message === "started" ? resolve(true) : warmUpEnded());
-      worker.onerror = () => {
-        resolve(false);
-        warmUpEnded();
-      };
-      worker.postMessage({program, data: copy}, [copy]);
+      workers.push(new Worker("loader.js", {name}));
     } catch (error) {
-      resolve(false);
+      // Without it the page compiles what it would have, as it would anyway.
     }
-  });
+  }
+  return workers;
+}
+
+// The page's saved data folder, read when the page asks: once it holds its tab, so that a tab
+// that had the game has saved. The program's IndexedDB file system would walk the folder's
+// index one record a round trip to the browser's storage, then ask for each file, on the page's
+// thread; here the whole folder comes in two requests, its paths and their records (the file
+// system's own, in the database it names by the folder it is mounted on), and each file's
+// contents go over whole, not copied. Anything but such records, or any error, leaves the read
+// to the file system.
+const SAVED_FOLDER = {database: "/libsdl", store: "FILE_DATA"};
+
+function readSavedFolder(then) {
+  onmessage = null;
+  const answer = (message, transfer = []) => {
+    postMessage({part: "save", ...message}, transfer);
+    then();
+  };
+  const failed = () => answer({failed: true});
+  let open;
+  try {
+    open = indexedDB.open(SAVED_FOLDER.database);
+  } catch (error) {
+    return failed();
+  }
+  // Nothing saved yet: the page's file system makes the database as it wants it.
+  open.onupgradeneeded = () => open.transaction.abort();
+  open.onerror = (event) => {
+    event.preventDefault();
+    failed();
+  };
+  open.onsuccess = () => {
+    const db = open.result;
+    try {
+      const store = db.transaction([SAVED_FOLDER.store], "readonly").objectStore(SAVED_FOLDER.store);
+      const paths = store.getAllKeys();
+      const records = store.getAll();
+      records.onerror = paths.onerror = (event) => {
+        event.preventDefault();
+        db.close();
+        failed();
+      };
+      records.onsuccess = () => {
+        db.close();
+        const entries = folderEntries(paths.result, records.result);
+        if (!entries) return failed();
+        answer({value: entries}, entries.flatMap(([, record]) => (record.contents ? [record.contents.buffer] : [])));
+      };
+    } catch (error) {
+      db.close();
+      failed();
+    }
+  };
+}
+
+// [path, record] in ascending paths (a folder before what it holds), each file's contents in a
+// buffer of its own; null if a record is not the file system's.
+function folderEntries(paths, records) {
+  const entries = [];
+  for (let i = 0; i < paths.length; i++) {
+    const record = records[i];
+    if (typeof paths[i] !== "string" || !record || typeof record.mode !== "number") return null;
+    if ("contents" in record) {
+      const contents = record.contents;
+      // Whatever view of bytes the file system kept (what the program wrote comes as an Int8Array).
+      if (!ArrayBuffer.isView(contents)) return null;
+      if (contents.byteOffset !== 0 || contents.byteLength !== contents.buffer.byteLength) {
+        record.contents = contents.slice();
+      }
+    }
+    entries.push([paths[i], record]);
+  }
+  return entries.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+}
+
+// ---- The warm-ups ----
+
+// What the copy plays (warm-up.txt): a first start into the room and a returning one.
+function warmUpStart(program, data) {
+  fetch("warm-up.txt")
+    .then((response) => (response.ok ? response.text() : Promise.reject(new Error("HTTP " + response.status))))
+    .then((script) => run(program, data, (Module) => {
+      Module.FS.mkdirTree(WARM_UP_FOLDER);
+      Module.FS.writeFile(WARM_UP_FOLDER + ".txt", script);
+      Module.callMain(["--screenshot", WARM_UP_FOLDER + ".png", "--script", WARM_UP_FOLDER + ".txt",
+        "--data", WARM_UP_FOLDER]);
+    }), end);
 }
 
 // The page's own start (a first visit's start menu, on a folder in this worker's memory) drawn
 // into a canvas of the worker's own, so that SDL's video, the WebGL renderer and a frame's
-// drawing are compiled here, not on the page's thread as it opens its display. SDL and
-// the program's library reach for the page's document, window and canvas: stand-ins take their
+// drawing are compiled here, not on the page's thread as it opens its display. SDL and the
+// program's library reach for the page's document, window and canvas: stand-ins take their
 // place (the sizes they read are a phone's), and no frame follows the first.
-function warmUpDisplay(compiled, bytes) {
-  program = compiled;
-  data = bytes;
-  warmUpsLeft = 1;
-  postMessage("started");
+function warmUpDisplay(program, data) {
   const canvas = new OffscreenCanvas(1, 1);
   canvas.style = {};
   canvas.getBoundingClientRect = () => ({left: 0, top: 0, width: PHONE.width, height: PHONE.height});
   self.devicePixelRatio = PHONE.pixelRatio;
   self.screen = {width: PHONE.width, height: PHONE.height};
   self.requestAnimationFrame = () => 0;
-  run((Module) => {
+  run(program, data, (Module) => {
     self.document = Object.assign(new EventTarget(), {title: "", querySelector: () => null});
     specialHTMLTargets[1] = document;
     specialHTMLTargets[2] = self;
@@ -124,9 +183,7 @@ function warmUpDisplay(compiled, bytes) {
 }
 
 // Runs `play` once the copy of the program is ready; the warm-up ends then, or at any failure.
-function run(play, settings = {}) {
-  let ended = false;
-  const end = () => ended || ((ended = true), warmUpEnded());
+function run(program, data, play, settings = {}) {
   self.Module = {
     ...settings,
     print() {},
@@ -150,4 +207,10 @@ function run(play, settings = {}) {
   } catch (error) {
     end();
   }
+}
+
+// A warm-up's end, told to the loader, which ends once they all have.
+function end() {
+  postMessage("ended");
+  close();
 }

@@ -56,12 +56,16 @@
   // the slowest of these instead of their sum. A worker does it (loader.js), so that the
   // page's own thread, which does everything else before the first frame, is not also busy
   // taking in the program's bytes; where no worker starts, the page does it itself.
-  const {program, programData} = loadInWorker();
+  const {program, programData, readSavedFolderInWorker} = loadInWorker();
+  // The saved data folder's [path, record] entries as the worker read them (null: the page's file
+  // system reads it), once asked for.
+  let savedFolder = Promise.resolve(null);
   let fetchedData = null;
   program.then(() => performance.mark("petgame-program-compiled"), () => {});
   programData.then(() => performance.mark("petgame-data-fetched"), () => {});
 
   function loadHere(part) {
+    if (part === "save") return Promise.resolve(null);
     if (part === "program") return WebAssembly.compileStreaming(fetch("petgame.wasm"));
     return fetch("petgame.data").then((response) =>
       response.ok ? response.arrayBuffer() : Promise.reject(new Error("HTTP " + response.status)));
@@ -70,7 +74,7 @@
   function loadInWorker() {
     const waiting = {};
     const promises = {};
-    for (const part of ["program", "data"]) {
+    for (const part of ["program", "data", "save"]) {
       promises[part] = new Promise((resolve, reject) => (waiting[part] = {resolve, reject}));
     }
     const here = (part) => {
@@ -78,8 +82,9 @@
       delete waiting[part];
       loadHere(part).then(resolve, reject);
     };
+    let worker = null;
     try {
-      const worker = new Worker("loader.js");
+      worker = new Worker("loader.js");
       worker.onmessage = ({data: message}) => {
         if (!waiting[message.part]) return;
         if (message.failed) return here(message.part);
@@ -89,12 +94,18 @@
       // A worker that cannot run (its script missing or refused) leaves what is left to the page.
       worker.onerror = (event) => {
         event.preventDefault();
+        worker = null;
         for (const part of Object.keys(waiting)) here(part);
       };
     } catch (error) {
       for (const part of Object.keys(waiting)) here(part);
     }
-    return {program: promises.program, programData: promises.data};
+    const readSavedFolderInWorker = () => {
+      if (worker && waiting.save) worker.postMessage("read-saved-folder");
+      else if (waiting.save) here("save");
+      return promises.save;
+    };
+    return {program: promises.program, programData: promises.data, readSavedFolderInWorker};
   }
 
   const output = [];
@@ -131,51 +142,32 @@
   });
 
   // The saved data folder: IndexedDB, read into memory before the program starts. Script mode
-  // works on that copy and never writes it back.
+  // works on that copy and never writes it back. The worker reads the whole folder off the page's
+  // thread (loader.js): its records are the file system's own, written here as its own read
+  // would write them, so its copies out find them as it wrote them. Where the worker cannot, or
+  // on any error, the file system's own read does it (it skips what is already here and alike).
   function loadData() {
+    // petgame.js has run; its load event comes only after the first frame when the saved
+    // folder is already here.
+    performance.mark("petgame-js-run");
     const FS = Module.FS;
+    const IDBFS = FS.filesystems.IDBFS;
     FS.mkdir(DATA_ROOT);
-    FS.mount(FS.filesystems.IDBFS, {}, DATA_ROOT);
+    FS.mount(IDBFS, {}, DATA_ROOT);
     Module.addRunDependency("petgame-data");
     const done = (error) => {
       if (error) console.warn("petgame: the saved game could not be read: " + error);
       performance.mark("petgame-saved-game-read");
       Module.removeRunDependency("petgame-data");
     };
-    readSavedFolder(FS.filesystems.IDBFS, (error) => (error ? FS.syncfs(true, done) : done()));
-  }
-
-  // The whole folder in two requests, its paths and their records, written into the empty
-  // folder just mounted as the file system's own read would write them. Its own read walks the
-  // folder's index one record a round trip to the browser's storage, then asks for each file,
-  // and the folder holds the save and every picture the first frame keeps. The records stay
-  // the file system's own, so its copies out find them as it wrote them. On any error the
-  // file system's own read does the rest (it skips what is already here and alike).
-  function readSavedFolder(IDBFS, callback) {
-    IDBFS.getDB(DATA_ROOT, (error, db) => {
-      if (error) return callback(error);
-      try {
-        const store = db.transaction([IDBFS.DB_STORE_NAME], "readonly").objectStore(IDBFS.DB_STORE_NAME);
-        const paths = store.getAllKeys();
-        const records = store.getAll();
-        records.onerror = paths.onerror = (event) => {
-          event.preventDefault();
-          callback(event.target.error || new Error("IndexedDB refused the read"));
-        };
-        records.onsuccess = () => {
-          // Ascending paths: a folder comes before what it holds.
-          const order = paths.result.map((path, i) => [path, records.result[i]])
-            .sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
-          for (const [path, record] of order) {
-            let failed = null;
-            IDBFS.storeLocalEntry(path, record, (e) => (failed = e));
-            if (failed) return callback(failed);
-          }
-          callback(null);
-        };
-      } catch (e) {
-        callback(e);
+    savedFolder.then((entries) => {
+      if (!entries) return FS.syncfs(true, done);
+      for (const [path, record] of entries) {
+        let failed = null;
+        IDBFS.storeLocalEntry(path, record, (e) => (failed = e));
+        if (failed) return FS.syncfs(true, done);
       }
+      done();
     });
   }
 
@@ -449,7 +441,6 @@
     const load = () => {
       const script = document.createElement("script");
       script.src = "petgame.js";
-      script.onload = () => performance.mark("petgame-js-run");
       script.onerror = () => notice("The game could not be loaded. Check the connection and reload.");
       document.body.appendChild(script);
     };
@@ -459,12 +450,14 @@
   // A game is loaded (its saved data read) only once this tab holds the game; scripts never
   // save, so they need no hold.
   if (scriptName) {
+    savedFolder = readSavedFolderInWorker();
     loadProgram();
   } else {
     fitCanvas();
     window.addEventListener("resize", fitCanvas);
     holdTab(() => {
       performance.mark("petgame-tab-held");
+      savedFolder = readSavedFolderInWorker();
       hideNotice();
       loadProgram();
     });
