@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
@@ -54,6 +55,10 @@ class Component {
   // Whether Update and LateUpdate still run while the game is paused (World::SetGamePaused):
   // only what serves the pause itself, such as its panel. Default false.
   virtual bool RunsWhilePaused() const { return false; }
+  // Whether its class has an Update or LateUpdate of its own: the world visits only those in
+  // a frame's updates, so that the many that have none (pictures, labels, colliders) cost a
+  // frame nothing. Answered by Behaviour and ColliderOf from the class itself; true otherwise.
+  virtual bool RunsEachFrame() const { return true; }
 
   SceneObject& gameObject() const { return *object_; }
   Transform& transform() const;
@@ -96,6 +101,11 @@ class Component {
   bool destroyed_ = false;
 };
 
+// Whether T, or a class between it and Component, declares Update or LateUpdate.
+template <class T>
+constexpr bool kHasFrameMoments = !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
+                                  !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+
 // The base of the game's components: supplies Clone from the class's copy constructor.
 //   class PetController : public engine::Behaviour<PetController> { ... };
 template <class T>
@@ -104,6 +114,7 @@ class Behaviour : public Component {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<T>(static_cast<const T&>(*this));
   }
+  bool RunsEachFrame() const override { return kHasFrameMoments<T>; }
   Handle<T> self() const { return HandleAs<T>(const_cast<T*>(static_cast<const T*>(this))); }
 };
 

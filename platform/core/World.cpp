@@ -238,6 +238,7 @@ std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
 void World::ComponentAttached(Component& c) {
   if (c.object_->isTemplate_) return;
   components_.push_back(&c);
+  if (c.RunsEachFrame()) updated_.push_back(&c);
   pendingStart_.push_back(&c);
   if (!DeferringActivation() && c.object_->activeInHierarchy_) Activate(c);
 }
@@ -365,8 +366,8 @@ void World::RunFixedSteps(float deltaSeconds) {
 }
 
 void World::RunUpdates(bool late) {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  for (size_t i = 0; i < updated_.size(); ++i) {
+    Component* c = updated_[i];
     if (!c->started_ || !c->live_ || c->destroyed_) continue;
     if (gamePaused_ && !c->RunsWhilePaused()) continue;
     if (late) {
@@ -555,6 +556,7 @@ void World::Compact() {
   auto deadComponent = [](Component* c) { return c->destroyed_; };
   components_.erase(std::remove_if(components_.begin(), components_.end(), deadComponent),
                     components_.end());
+  updated_.erase(std::remove_if(updated_.begin(), updated_.end(), deadComponent), updated_.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), deadComponent),
                       pendingStart_.end());
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(),

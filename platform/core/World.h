@@ -227,6 +227,9 @@ class World {
   std::optional<int> pendingLoad_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
+  // Those of components_ whose class has an Update or LateUpdate (Component::RunsEachFrame), in
+  // the same order.
+  std::vector<Component*> updated_;
   std::vector<Component*> pendingStart_;
   // RunStarts' working list, kept for its storage.
   std::vector<Component*> startBatch_;

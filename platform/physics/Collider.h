@@ -81,6 +81,7 @@ class ColliderOf : public Collider {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<T>(static_cast<const T&>(*this));
   }
+  bool RunsEachFrame() const override { return kHasFrameMoments<T>; }
   Handle<T> self() const { return HandleAs<T>(const_cast<T*>(static_cast<const T*>(this))); }
 };
 

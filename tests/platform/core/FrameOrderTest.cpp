@@ -58,6 +58,21 @@ class PausePanelPart : public Behaviour<PausePanelPart> {
   void LateUpdate() override { Note("panel LateUpdate"); }
 };
 
+// Parts with only one of the two moments, or none: the world visits only the classes that have
+// an Update or LateUpdate of their own.
+class UpdateOnlyPart : public Behaviour<UpdateOnlyPart> {
+ public:
+  void Update() override { Note("u Update"); }
+};
+class LateOnlyPart : public Behaviour<LateOnlyPart> {
+ public:
+  void LateUpdate() override { Note("l LateUpdate"); }
+};
+class StillPart : public Behaviour<StillPart> {
+ public:
+  void Start() override { Note("still Start"); }
+};
+
 // Step 5: a routine that writes its name once its wait is over.
 Routine NoteAfter(std::string name, double seconds) {
   co_await Wait(seconds);
@@ -124,6 +139,27 @@ TEST_F(FrameJournal, AFrameWithoutALoadEndsWithoutAFlush) {
   EXPECT_EQ(Frame(World::kFixedStepSeconds),
             (Lines{"fixed step", "input", "a Update", "b Update", "a LateUpdate", "b LateUpdate",
                    "end of frame"}));
+}
+
+TEST_F(FrameJournal, PartsWithOnlyOneMomentKeepTheirTurnInCreationOrder) {
+  static_assert(!kHasFrameMoments<StillPart> && kHasFrameMoments<LateOnlyPart>);
+  SceneObject& still = world.CreateObject("still");
+  still.AddComponent<StillPart>();
+  still.AddComponent<LateOnlyPart>();
+  SceneObject& updating = world.CreateObject("updating");
+  updating.AddComponent<UpdateOnlyPart>();
+  AddPart(world, "c");
+  EXPECT_EQ(Frame(World::kFixedStepSeconds),
+            (Lines{"still Start", "c Start", "fixed step", "input", "a Update", "b Update",
+                   "u Update", "c Update", "a LateUpdate", "b LateUpdate", "l LateUpdate",
+                   "c LateUpdate", "end of frame"}));
+  // Destroyed, they leave the world's lists with the rest of their objects.
+  world.Destroy(updating);
+  world.Destroy(still);
+  Frame(World::kFixedStepSeconds);
+  EXPECT_EQ(Frame(World::kFixedStepSeconds),
+            (Lines{"fixed step", "input", "a Update", "b Update", "c Update", "a LateUpdate",
+                   "b LateUpdate", "c LateUpdate", "end of frame"}));
 }
 
 TEST_F(FrameJournal, AQuitEndsTheFrameAfterItsDestroysWithTheSubsystemsLastTurn) {
