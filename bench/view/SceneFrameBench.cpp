@@ -1,8 +1,9 @@
 // Real scenes' frames drawn and presented in software at the desktop window's 540 x 960: the
 // match-three board while it is played (a swap in flight, the countdown ticking), the runner
 // played (the ground scrolling, a jump a second), the start menu left alone (its title
-// fading from colour to colour) and the memory board left alone (the pet and its toy hopping
-// below it, the countdown ticking), each at the rate the desktop loop runs it.
+// fading from colour to colour), the memory board left alone (the pet and its toy hopping
+// below it, the countdown ticking) and the match-three and memory end panels (the pet and its
+// toy hopping under the shade), each at the rate the desktop loop runs it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -24,6 +25,7 @@ namespace {
 
 constexpr float kBusyFrameSeconds = 1.0f / 60.0f;
 constexpr float kIdleFrameSeconds = 1.0f / 15.0f;
+constexpr float kDecorationFrameSeconds = 1.0f / 30.0f;
 // A swipe every half second: one swap is always moving or just settled.
 constexpr int kFramesPerSwipe = 30;
 constexpr int kFramesPerJump = 60;
@@ -135,5 +137,22 @@ void BM_MemoryBoardIdle(benchmark::State& state) {
   DrawScene(state, "Memory", kBusyFrameSeconds, 1 << 30, [](GameApp&, int) {});
 }
 BENCHMARK(BM_MemoryBoardIdle)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+// A timed game left to run out, then its end panel left alone, its pet hopping under the shade
+// at the decoration rate.
+void DrawEndPanel(benchmark::State& state, const std::string& scene, float gameSeconds) {
+  DrawScene(state, scene, kDecorationFrameSeconds, 1 << 30, [gameSeconds](GameApp& app, int frame) {
+    if (frame != 0) return;
+    for (float t = 0.0f; t < gameSeconds; t += kDecorationFrameSeconds) {
+      app.Frame(kDecorationFrameSeconds);
+    }
+  });
+}
+
+void BM_Match3EndIdle(benchmark::State& state) { DrawEndPanel(state, "Match3", 62.0f); }
+BENCHMARK(BM_Match3EndIdle)->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+void BM_MemoryEndIdle(benchmark::State& state) { DrawEndPanel(state, "Memory", 92.0f); }
+BENCHMARK(BM_MemoryEndIdle)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 }  // namespace
