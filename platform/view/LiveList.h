@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -19,15 +20,23 @@ class LiveList {
       return a->gameObject().creationIndex() < b->gameObject().creationIndex();
     });
     items_.insert(at, item);
+    ++changes_;
   }
   void Remove(T* item) {
-    items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
+    const auto gone = std::remove(items_.begin(), items_.end(), item);
+    if (gone == items_.end()) return;
+    items_.erase(gone, items_.end());
+    ++changes_;
   }
   const std::vector<T*>& items() const { return items_; }
   std::vector<T*>& items() { return items_; }
+  // Grows with every item added or removed: what a list derived from this one compares to
+  // know whether it still holds.
+  uint64_t changes() const { return changes_; }
 
  private:
   std::vector<T*> items_;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -147,6 +147,35 @@ TEST_F(DrawListTest, ADecorationsChangeAloneIsToldFromTheGames) {
   EXPECT_FALSE(list.changedBeyondDecoration()) << "nothing changed";
 }
 
+// The sprites' drawing order is kept from frame to frame, and sorted again as soon as an order
+// changes or a sprite comes or goes.
+TEST_F(DrawListTest, SpritesAreListedInTheirOrderAsItChanges) {
+  const auto spriteXs = [this] {
+    Collect();
+    std::vector<float> xs;
+    for (const DrawItem& item : list.items()) {
+      if (item.kind == DrawKind::Sprite) xs.push_back(item.rect.center().x);
+    }
+    return xs;
+  };
+  const std::vector<float> byCreation = spriteXs();
+  ASSERT_EQ(byCreation.size(), 3u);
+  ASSERT_LT(byCreation[0], byCreation[1]);
+  world->Find("pet0")->GetComponent<SpriteRenderer>()->sortingOrder = 5;
+  EXPECT_EQ(spriteXs(), (std::vector<float>{byCreation[1], byCreation[2], byCreation[0]}));
+  world->Find("pet2")->GetComponent<SpriteRenderer>()->sortingOrder = 5;
+  EXPECT_EQ(spriteXs(), (std::vector<float>{byCreation[1], byCreation[0], byCreation[2]}))
+      << "equal orders keep the order of creation";
+  world->Destroy(*world->Find("pet1"));
+  Frame();
+  EXPECT_EQ(spriteXs(), (std::vector<float>{byCreation[0], byCreation[2]}));
+  SceneObject& late = world->CreateObject("late");
+  late.AddComponent<SpriteRenderer>()->sprite.emoji = "\xF0\x9F\x90\xB1";
+  late.GetComponent<SpriteRenderer>()->sortingOrder = 1;
+  EXPECT_EQ(spriteXs().size(), 3u);
+  EXPECT_EQ(spriteXs()[0], late.transform().position().x + 540.0f) << "the new one lies lowest";
+}
+
 // What a control is made of is remembered from frame to frame, and found again as soon as a
 // component comes or goes.
 TEST_F(DrawListTest, AControlsComponentsAreFoundAgainWhenTheyChange) {
