@@ -9,7 +9,6 @@
 #include <functional>
 #include <iterator>
 
-#include "platform/core/HeapPolicy.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 #include "platform/sdl/BlankBorder.h"
@@ -190,12 +189,10 @@ void GlyphCache::Erase(std::list<Entry>::iterator it) {
 }
 
 void GlyphCache::EvictPastBudget() {
-  const size_t before = bytesUsed_;
   while (!entries_.empty() && entries_.back().lastUsedFrame != frame_ &&
          (bytesUsed_ > budgetBytes_ || entries_.back().lastUsedFrame + kIdleFramesKept < frame_)) {
     Erase(std::prev(entries_.end()));
   }
-  if (before - bytesUsed_ >= kGiveBackBytes) GiveBackFreeHeap();
 }
 
 const GlyphCache::Glyph* GlyphCache::Label(std::string_view text, float lineHeight, bool bold,

@@ -63,9 +63,6 @@ class GlyphCache : public PictureSource {
   // rasterises its ~20 in about 13 ms), where keeping every scene's pictures held about 1.7 MB
   // more by the end of a match-three reached through the shops and the clinic.
   static constexpr uint64_t kIdleFramesKept = 300;
-  // Freeing this much at once also hands the heap's free pages back (the pictures are small
-  // and scattered through it, so freeing alone leaves their pages resident).
-  static constexpr size_t kGiveBackBytes = size_t{256} << 10;
   static constexpr int kEmojiStrikePx = 109;
   // Laying out a wrapped label costs the square of its length: a label shows at most this
   // many characters, more than a screen holds, so a text of any length stays cheap.
