@@ -118,6 +118,7 @@ void GlyphCache::Clear() {
   for (Entry& e : entries_) {
     if (e.glyph.texture) SDL_DestroyTexture(e.glyph.texture);
   }
+  ++picturesFreed_;
   entries_.clear();
   index_.clear();
   bytesUsed_ = 0;
@@ -156,6 +157,8 @@ const GlyphCache::Glyph* GlyphCache::Insert(const KeyView& key, SDL_Surface* sur
   // and logged every frame.
   entries_.emplace_front();
   Entry& e = entries_.front();
+  e.self = entries_.begin();
+  e.glyph.entry = &e;
   e.text = std::string(key.text);
   e.key = key;
   e.key.text = e.text;
@@ -186,6 +189,7 @@ void GlyphCache::Erase(std::list<Entry>::iterator it) {
   if (it->glyph.texture) SDL_DestroyTexture(it->glyph.texture);
   bytesUsed_ -= it->bytes;
   entries_.erase(it);
+  ++picturesFreed_;
 }
 
 void GlyphCache::EvictPastBudget() {
@@ -257,7 +261,7 @@ SDL_Surface* GlyphCache::RenderStrike(std::string_view emoji) {
   return argb;
 }
 
-const GlyphCache::EmojiFacts& GlyphCache::FactsOf(std::string_view emoji) {
+GlyphCache::EmojiFacts& GlyphCache::FactsOf(std::string_view emoji) {
   auto it = emojiFacts_.find(emoji);
   if (it == emojiFacts_.end()) {
     DropPendingStrike();
@@ -270,10 +274,21 @@ const GlyphCache::EmojiFacts& GlyphCache::FactsOf(std::string_view emoji) {
     }
     it = emojiFacts_.emplace(std::string(emoji), facts).first;
   }
-  EmojiFacts& facts = it->second;
+  Asked(it->second);
+  return it->second;
+}
+
+void GlyphCache::Asked(EmojiFacts& facts) {
   if (facts.lastAsked + 1 < frame_) facts.shownSince = frame_;
   facts.lastAsked = frame_;
-  return facts;
+}
+
+void GlyphCache::KeepSizedEmoji(const Picture& picture) {
+  Entry* e = static_cast<const Glyph&>(picture).entry;
+  if (!e) return;
+  entries_.splice(entries_.begin(), entries_, e->self);
+  e->lastUsedFrame = frame_;
+  if (e->facts) Asked(*e->facts);
 }
 
 SDL_Surface* GlyphCache::TakeStrike(std::string_view emoji) {
@@ -345,7 +360,9 @@ const GlyphCache::Glyph* GlyphCache::SizedEmoji(std::string_view emoji, int widt
   SDL_FreeSurface(strike);
   if (sized && flipX) MirrorRows(sized);
   DropIdleStrike(emoji);
-  return Insert(key, sized);
+  const Glyph* glyph = Insert(key, sized);
+  if (glyph) glyph->entry->facts = &FactsOf(emoji);
+  return glyph;
 }
 
 }  // namespace engine

@@ -54,6 +54,8 @@ struct GlyphFonts {
 // its face opened. Tied to one renderer. A face that cannot
 // be opened logs one error line ("glyphs: ...") and everything drawn with it is skipped.
 class GlyphCache : public PictureSource {
+  struct Entry;
+
  public:
   // A busy scene at 540 x 960 holds about 2 MB of pictures; a few scenes' worth stay, within
   // the game's memory target.
@@ -72,6 +74,8 @@ class GlyphCache : public PictureSource {
   // so two frames' pictures are told apart when an address is reused.
   struct Glyph : Picture {
     SDL_Texture* texture = nullptr;
+    // Where the cache keeps it (none for the glow), for KeepSizedEmoji.
+    Entry* entry = nullptr;
   };
 
   explicit GlyphCache(SDL_Renderer* renderer, GlyphFonts fonts = {},
@@ -106,6 +110,8 @@ class GlyphCache : public PictureSource {
   // making a texture a frame. nullptr until then, or when it cannot be drawn.
   const Glyph* SizedEmoji(std::string_view emoji, int width, int height, bool flipX) override;
   const Glyph* Glow() override;
+  uint64_t picturesFreed() const override { return picturesFreed_; }
+  void KeepSizedEmoji(const Picture& picture) override;
 
   // Textures made since construction: what tests and the bench watch for steady frames.
   int texturesCreated() const { return texturesCreated_; }
@@ -149,6 +155,9 @@ class GlyphCache : public PictureSource {
     Glyph glyph;
     size_t bytes = 0;
     uint64_t lastUsedFrame = 0;
+    // Its own place in entries_, and a sized emoji's facts, for KeepSizedEmoji.
+    std::list<Entry>::iterator self;
+    EmojiFacts* facts = nullptr;
   };
 
   // The cached glyph of `key` (nullptr for a key that failed), marked as used this frame.
@@ -159,7 +168,9 @@ class GlyphCache : public PictureSource {
   SDL_Surface* RenderStrike(std::string_view emoji);
   // The emoji's facts, reading its strike when it is new (kept as the pending strike), and
   // marked as asked for this frame.
-  const EmojiFacts& FactsOf(std::string_view emoji);
+  EmojiFacts& FactsOf(std::string_view emoji);
+  // Marks the emoji as asked for this frame.
+  void Asked(EmojiFacts& facts);
   // The emoji's strike as a new surface (the caller frees it): the pending one, else read.
   SDL_Surface* TakeStrike(std::string_view emoji);
   void DropPendingStrike();
@@ -195,6 +206,7 @@ class GlyphCache : public PictureSource {
   SDL_Surface* pendingStrike_ = nullptr;
   size_t bytesUsed_ = 0;
   int texturesCreated_ = 0;
+  uint64_t picturesFreed_ = 0;
   Glyph glow_;
 };
 

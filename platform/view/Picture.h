@@ -38,6 +38,14 @@ class PictureSource {
   virtual const Picture* SizedEmoji(std::string_view emoji, int width, int height, bool flipX) = 0;
   // A white disc fading to nothing at its rim: every point light, tinted and scaled.
   virtual const Picture* Glow() = 0;
+
+  // Keeping a picture without asking for it again, for a lister that lists an unchanged
+  // sprite as it did in the frame before (SceneDrawer). Grows whenever pictures are freed:
+  // while it stays as it was, every picture handed out since is still valid.
+  virtual uint64_t picturesFreed() const = 0;
+  // Marks a SizedEmoji picture, handed out while picturesFreed() stood where it stands now, as
+  // drawn in this frame, as asking for it again would: it then stays valid for this frame.
+  virtual void KeepSizedEmoji(const Picture& picture) = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ void SceneDrawer::Collect(PictureSource& pictures, DrawList& list) {
     CollectUi(canvas->gameObject(), ControlLook::Normal, pictures, list);
   }
   list.Finish();
+  picturesFreedSeen_ = pictures.picturesFreed();
   largestMove_ = 0.0f;
   largestDecorationMove_ = 0.0f;
   if (centres_.size() == previousCentres_.size()) {
@@ -60,48 +61,88 @@ void SceneDrawer::Collect(PictureSource& pictures, DrawList& list) {
 }
 
 void SceneDrawer::CollectSprites(PictureSource& pictures, DrawList& list) {
-  const float scale = pictures.pixelScale();
+  const MemoView view{&pictures, camera_, camera_->transform().position(), camera_->viewSize(),
+                      pictures.pixelScale()};
+  const bool viewHolds = view == memoView_;
+  memoView_ = view;
+  size_t count = 0;
   for (const SpriteRenderer* sr : SpriteRenderer::InDrawOrder()) {
     if (sr->gameObject().isTemplate() || sr->sprite.drawsNothing()) continue;
+    if (count == spriteMemos_.size()) spriteMemos_.emplace_back();
+    SpriteMemo& memo = spriteMemos_[count++];
     const SpriteRenderer::Placement p = sr->placement();
-    const Vec2 c = camera_->WorldToScreen(p.center);
-    centres_.push_back({c, sr->decoration});
-    const float w = std::fabs(p.size.x) * pixelsPerUnit_;
-    const float h = std::fabs(p.size.y) * pixelsPerUnit_;
-    DrawItem item;
-    item.rect = Rect::FromCenter(c, {w, h});
-    item.angle = -p.rotation;
-    item.color = Rgba8::From(p.color);
-    item.flipX = p.flipX != (p.size.x < 0.0f);
-    item.flipY = p.size.y < 0.0f;
-    item.decoration = sr->decoration;
-    if (!sr->sprite.isEmoji()) {
-      item.kind = DrawKind::Shape;
-      item.shape = sr->sprite.shape;
-      list.Add(item);
+    // Asked at each sprite: a picture made for one before it may have freed another's.
+    const bool holds = viewHolds && memo.renderer == sr && memo.placement == p &&
+                       memo.decoration == sr->decoration && memo.shape == sr->sprite.shape &&
+                       memo.emoji == sr->sprite.emoji &&
+                       pictures.picturesFreed() == picturesFreedSeen_;
+    if (!holds) {
+      CollectSprite(*sr, p, pictures, list, memo);
       continue;
     }
-    if (item.color.a == 0) continue;
-    const float aspect = pictures.EmojiAspect(sr->sprite.emoji);
-    if (!(aspect > 0.0f)) continue;
-    item.kind = DrawKind::Sprite;
-    item.rect = item.rect.Contained(aspect);
-    if (item.angle == 0.0f && !item.flipY) {
-      const int pw = static_cast<int>(std::lround(item.rect.width * scale));
-      const int ph = static_cast<int>(std::lround(item.rect.height * scale));
-      if (const Picture* sized = pictures.SizedEmoji(sr->sprite.emoji, pw, ph, item.flipX)) {
-        item.picture = sized;
-        item.flipX = false;
-        // SDL truncates the scaled size, so half a pixel more lands exactly on the picture's.
-        const Vec2 centre = item.rect.center();
-        item.rect = {std::floor((centre.x - pw * 0.5f / scale) * scale) / scale,
-                     std::floor((centre.y - ph * 0.5f / scale) * scale) / scale,
-                     (pw + 0.5f) / scale, (ph + 0.5f) / scale};
-      }
-    }
-    if (!item.picture) item.picture = pictures.Emoji(sr->sprite.emoji);
-    if (item.picture) list.Add(item);
+    centres_.push_back({memo.centre, memo.decoration});
+    if (!memo.listed) continue;
+    if (memo.item.picture) pictures.KeepSizedEmoji(*memo.item.picture);
+    list.Add(memo.item);
   }
+  spriteMemos_.resize(count);
+}
+
+void SceneDrawer::CollectSprite(const SpriteRenderer& sr, const SpriteRenderer::Placement& p,
+                                PictureSource& pictures, DrawList& list, SpriteMemo& memo) {
+  const float scale = pictures.pixelScale();
+  const Vec2 c = camera_->WorldToScreen(p.center);
+  centres_.push_back({c, sr.decoration});
+  memo = {.renderer = &sr,
+          .placement = p,
+          .emoji = sr.sprite.emoji,
+          .shape = sr.sprite.shape,
+          .decoration = sr.decoration,
+          .centre = c,
+          .listed = false,
+          .item = {}};
+  const float w = std::fabs(p.size.x) * pixelsPerUnit_;
+  const float h = std::fabs(p.size.y) * pixelsPerUnit_;
+  DrawItem item;
+  item.rect = Rect::FromCenter(c, {w, h});
+  item.angle = -p.rotation;
+  item.color = Rgba8::From(p.color);
+  item.flipX = p.flipX != (p.size.x < 0.0f);
+  item.flipY = p.size.y < 0.0f;
+  item.decoration = sr.decoration;
+  if (!sr.sprite.isEmoji()) {
+    item.kind = DrawKind::Shape;
+    item.shape = sr.sprite.shape;
+    memo.listed = true;
+    memo.item = item;
+    list.Add(item);
+    return;
+  }
+  if (item.color.a == 0) return;
+  // From here on, only an emoji at its settled size is remembered.
+  memo.renderer = nullptr;
+  const float aspect = pictures.EmojiAspect(sr.sprite.emoji);
+  if (!(aspect > 0.0f)) return;
+  item.kind = DrawKind::Sprite;
+  item.rect = item.rect.Contained(aspect);
+  if (item.angle == 0.0f && !item.flipY) {
+    const int pw = static_cast<int>(std::lround(item.rect.width * scale));
+    const int ph = static_cast<int>(std::lround(item.rect.height * scale));
+    if (const Picture* sized = pictures.SizedEmoji(sr.sprite.emoji, pw, ph, item.flipX)) {
+      item.picture = sized;
+      item.flipX = false;
+      // SDL truncates the scaled size, so half a pixel more lands exactly on the picture's.
+      const Vec2 centre = item.rect.center();
+      item.rect = {std::floor((centre.x - pw * 0.5f / scale) * scale) / scale,
+                   std::floor((centre.y - ph * 0.5f / scale) * scale) / scale, (pw + 0.5f) / scale,
+                   (ph + 0.5f) / scale};
+      memo.renderer = &sr;
+      memo.listed = true;
+      memo.item = item;
+    }
+  }
+  if (!item.picture) item.picture = pictures.Emoji(sr.sprite.emoji);
+  if (item.picture) list.Add(item);
 }
 
 void SceneDrawer::CollectLights(PictureSource& pictures, DrawList& list) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Vec2.h"
 #include "platform/view/ControlDrawing.h"
+#include "platform/view/DrawList.h"
+#include "platform/view/SpriteRenderer.h"
 
 namespace engine {
 
@@ -25,6 +28,15 @@ class SceneObject;
 //      function (ControlDrawing.h): Images, Toggles, InputFields, Texts.
 // The pictures come from the backend's PictureSource; the list is what every backend draws
 // (the window, a screenshot, a benchmark), and what tests read without a backend.
+//
+// A sprite whose look and placement are as they were in the frame before, under the same
+// camera, is listed again as it was then, without asking the pictures for its proportions and
+// its picture anew (PictureSource::KeepSizedEmoji keeps the picture instead): a board of
+// pieces standing still behind an end panel, under a hopping pet, costs a pass little. Only
+// what was worked out from the sprite alone is remembered so: a filled shape, or an emoji at
+// its settled size (one drawn scaled, turned or upside down, asks again, so that its sized
+// picture is made once its size settles). Once the pictures freed any picture, every sprite
+// asks again.
 class SceneDrawer {
  public:
   void Collect(PictureSource& pictures, DrawList& list);
@@ -35,12 +47,41 @@ class SceneDrawer {
 
  private:
   void CollectSprites(PictureSource& pictures, DrawList& list);
+  // What a sprite listed in the last frame, at its place in the drawing order; no renderer
+  // when it is to be worked out again.
+  struct SpriteMemo {
+    const SpriteRenderer* renderer = nullptr;
+    SpriteRenderer::Placement placement;
+    std::string emoji;
+    SpriteShape shape = SpriteShape::None;
+    bool decoration = false;
+    Vec2 centre;
+    bool listed = false;
+    DrawItem item;
+  };
+  // Lists the sprite anew, and remembers it in `memo` when it can be listed again as it is.
+  void CollectSprite(const SpriteRenderer& sr, const SpriteRenderer::Placement& p,
+                     PictureSource& pictures, DrawList& list, SpriteMemo& memo);
+  // Whether the memos made in the last frame hold in this one: the same pictures, camera and
+  // view.
+  struct MemoView {
+    const PictureSource* pictures = nullptr;
+    const Camera* camera = nullptr;
+    Vec2 centre;
+    Vec2 size;
+    float pixelScale = 0.0f;
+    bool operator==(const MemoView&) const = default;
+  };
   void CollectLights(PictureSource& pictures, DrawList& list);
   void CollectUi(const SceneObject& object, ControlLook look, PictureSource& pictures,
                  DrawList& list);
 
   const Camera* camera_ = nullptr;
   float pixelsPerUnit_ = 1.0f;
+  std::vector<SpriteMemo> spriteMemos_;
+  MemoView memoView_;
+  // The pictures' freed count as the last frame ended.
+  uint64_t picturesFreedSeen_ = 0;
   // Each drawn UI object's components, found again only once objects or components came or
   // went (SceneObject::componentChanges).
   std::unordered_map<const SceneObject*, ControlParts> parts_;

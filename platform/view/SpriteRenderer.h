@@ -36,6 +36,7 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
     // color * sprite.tint, alpha times the animation's alpha.
     Color color = Color::kWhite;
     bool flipX = false;
+    bool operator==(const Placement&) const = default;
   };
   Placement placement() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/view/Picture.h"
@@ -18,6 +19,8 @@ class FakePictures : public PictureSource {
   const Picture* Emoji(std::string_view) override { return &emoji_; }
   const Picture* SizedEmoji(std::string_view, int, int, bool) override { return nullptr; }
   const Picture* Glow() override { return &glow_; }
+  uint64_t picturesFreed() const override { return 0; }
+  void KeepSizedEmoji(const Picture&) override {}
 
  private:
   Picture label_{200, 40, 1};

@@ -30,6 +30,33 @@ TEST_F(EmojiPicturesTest, AnEmojiComingIntoViewIsCopiedAtItsSizeWithoutItsStrike
   EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+// A picture that a drawer keeps from frame to frame without asking for it (an unchanged sprite)
+// lasts as one asked for would, in view all along; the freed count tells when another went.
+TEST_F(EmojiPicturesTest, AKeptEmojiLastsAsAnAskedOneAndTheFreedCountTellsWhenOneGoes) {
+  const char* const kCat = "\xF0\x9F\x90\xB1";
+  GlyphCache glyphs(MakeRenderer(540, 960));
+  glyphs.BeginFrame();
+  glyphs.EmojiAspect(kDog);
+  const GlyphCache::Glyph* kept = glyphs.SizedEmoji(kDog, 60, 56, false);
+  glyphs.EmojiAspect(kCat);
+  ASSERT_NE(glyphs.SizedEmoji(kCat, 60, 56, false), nullptr);
+  ASSERT_NE(kept, nullptr);
+  const uint64_t freed = glyphs.picturesFreed();
+  for (uint64_t frame = 0; frame <= GlyphCache::kIdleFramesKept + 1; ++frame) {
+    glyphs.BeginFrame();
+    glyphs.KeepSizedEmoji(*kept);
+  }
+  EXPECT_GT(glyphs.picturesFreed(), freed) << "the cat, left alone, went";
+  const int made = glyphs.texturesCreated();
+  glyphs.BeginFrame();
+  glyphs.EmojiAspect(kDog);
+  EXPECT_EQ(glyphs.SizedEmoji(kDog, 60, 56, false), kept);
+  EXPECT_EQ(glyphs.SizedEmoji(kDog, 70, 66, false), nullptr)
+      << "in view all along, so a new size waits to settle";
+  EXPECT_EQ(glyphs.texturesCreated(), made);
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 // A size that changes every frame draws scaled from the strike rather than making a texture a
 // frame; once the size holds, the copy is made and the strike let go.
 TEST_F(EmojiPicturesTest, AnAnimatingSizeDrawsFromTheStrikeUntilItSettles) {

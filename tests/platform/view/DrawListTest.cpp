@@ -176,6 +176,79 @@ TEST_F(DrawListTest, SpritesAreListedInTheirOrderAsItChanges) {
   EXPECT_EQ(spriteXs()[0], late.transform().position().x + 540.0f) << "the new one lies lowest";
 }
 
+// Pictures that hand out emoji at their sized, count what the drawer asks for and keeps, and
+// can say that they freed some.
+class CountingPictures : public testing::FakePictures {
+ public:
+  float EmojiAspect(std::string_view emoji) override {
+    ++asked;
+    return FakePictures::EmojiAspect(emoji);
+  }
+  const Picture* SizedEmoji(std::string_view, int, int, bool) override { return &sized_; }
+  uint64_t picturesFreed() const override { return freed; }
+  void KeepSizedEmoji(const Picture& picture) override {
+    EXPECT_EQ(&picture, &sized_);
+    ++kept;
+  }
+  int asked = 0;
+  int kept = 0;
+  uint64_t freed = 0;
+
+ private:
+  Picture sized_{50, 50, 9};
+};
+
+// A sprite that stayed as it was is listed again without asking for its picture, the picture
+// kept instead; whatever changed the sprite, its view or the pictures asks again, and the list
+// is what a drawer listing the frame afresh makes of it.
+TEST_F(DrawListTest, AnUnchangedSpriteIsListedAgainWithoutAskingForItsPicture) {
+  CountingPictures counting;
+  const auto collect = [&] {
+    Frame();
+    counting.asked = counting.kept = 0;
+    drawer.Collect(counting, list);
+    CountingPictures freshPictures;
+    SceneDrawer fresh;
+    DrawList freshList;
+    fresh.Collect(freshPictures, freshList);
+    EXPECT_EQ(list.items().size(), freshList.items().size());
+    for (size_t i = 0; i < list.items().size() && i < freshList.items().size(); ++i) {
+      EXPECT_EQ(list.items()[i].stamp, freshList.items()[i].stamp) << "item " << i;
+    }
+  };
+  collect();
+  ASSERT_EQ(counting.asked, 3) << "the first frame asks for every pet";
+  SpriteRenderer& pet0 = *world->Find("pet0")->GetComponent<SpriteRenderer>();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int asked;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, 0},
+      {"a pet moved",
+       [this] {
+         world->Find("pet1")->transform().Translate({0.5f, 0.0f});
+       },
+       1},
+      {"a pet's colour changed", [&] { pet0.color = Color::FromHex("#80FF80"); }, 1},
+      {"a pet's picture changed", [&] { pet0.sprite.emoji = "\xF0\x9F\x90\xB1"; }, 1},
+      {"a pet became a decoration", [&] { pet0.decoration = true; }, 1},
+      {"the camera moved",
+       [] {
+         Camera::main()->transform().Translate({0.1f, 0.0f});
+       },
+       3},
+      {"the pictures freed some", [&] { ++counting.freed; }, 3},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    collect();
+    EXPECT_EQ(counting.asked, c.asked) << c.what;
+    EXPECT_EQ(counting.kept, 3 - c.asked) << c.what;
+  }
+}
+
 // What a control is made of is remembered from frame to frame, and found again as soon as a
 // component comes or goes.
 TEST_F(DrawListTest, AControlsComponentsAreFoundAgainWhenTheyChange) {
