@@ -16,8 +16,11 @@ SDL_Texture* LabelTint::Tint(SDL_Texture* white, uint32_t serial, int width, int
     if (copy_) SDL_DestroyTexture(copy_);
     if (painted_) SDL_DestroyTexture(painted_);
     copy_ = painted_ = nullptr;
+    paintedSerial_ = 0;
   }
   if (!Fit(&painted_, SDL_TEXTUREACCESS_STREAMING, width_, height_)) return nullptr;
+  if (serial != 0 && serial == paintedSerial_ && color == paintedColor_) return painted_;
+  paintedSerial_ = 0;
   Label& label = Remember(serial);
   const bool changed = label.color.a != 0 && !(label.color == color);
   label.color = color;
@@ -66,6 +69,9 @@ SDL_Texture* LabelTint::Tint(SDL_Texture* white, uint32_t serial, int width, int
     }
   }
   SDL_UnlockTexture(painted_);
+  paintedSerial_ = serial;
+  paintedColor_ = color;
+  ++paints_;
   return painted_;
 }
 
@@ -80,6 +86,7 @@ void LabelTint::Clear() {
   if (painted_) SDL_DestroyTexture(painted_);
   copy_ = painted_ = nullptr;
   width_ = height_ = 0;
+  paintedSerial_ = 0;
   labels_.clear();
 }
 

@@ -22,8 +22,11 @@ namespace engine {
 //
 // The coverage is read back from the label's texture (a copy into a target texture), and kept
 // for the few labels whose tint changes from one draw to the next (a fading title), so that
-// those are only painted again. Two scratch textures, as large as the largest label tinted so
-// far. Tied to one renderer, which outlives it; main thread only.
+// those are only painted again. The label last painted, in its tint, is handed back as it is
+// when asked for again: a label beside something that keeps changing (a hint bobbing under an
+// end panel) is drawn again in each of its frames, without reading or painting anything. Two
+// scratch textures, as large as the largest label tinted so far. Tied to one renderer, which
+// outlives it; main thread only.
 class LabelTint {
  public:
   // Labels whose last tint is remembered; those whose tint changed keep their coverage.
@@ -44,6 +47,8 @@ class LabelTint {
   SDL_Texture* Tint(SDL_Texture* white, uint32_t serial, int width, int height, Rgba8 color);
   // Whether the label `serial`'s coverage is kept (what tests watch).
   bool keepsCoverage(uint32_t serial) const;
+  // Labels painted so far (what tests watch).
+  int paints() const { return paints_; }
   // Frees the textures and what is kept (a lost renderer); made again when next needed.
   void Clear();
 
@@ -66,6 +71,10 @@ class LabelTint {
   SDL_Texture* painted_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  // What painted_ holds: the label and tint it was last painted with (none: 0).
+  uint32_t paintedSerial_ = 0;
+  Rgba8 paintedColor_{};
+  int paints_ = 0;
   std::vector<Label> labels_;
   uint64_t uses_ = 0;
 };

@@ -94,11 +94,14 @@ TEST_F(LabelTintTest, KeepsTheCoverageOnlyOfLabelsWhoseTintChanges) {
   for (int draw = 0; draw < 3; ++draw) {
     EXPECT_NE(tint.Tint(a->texture, a->serial, a->width, a->height, ink), nullptr);
   }
+  EXPECT_EQ(tint.paints(), 1) << "drawn again as it is, it is handed back as it was painted";
   EXPECT_FALSE(tint.keepsCoverage(a->serial)) << "a steady tint keeps nothing";
   tint.Tint(b->texture, b->serial, b->width, b->height, ink);
   tint.Tint(b->texture, b->serial, b->width, b->height, red);
   EXPECT_TRUE(tint.keepsCoverage(b->serial));
   EXPECT_FALSE(tint.keepsCoverage(a->serial));
+  tint.Tint(a->texture, a->serial, a->width, a->height, ink);
+  EXPECT_EQ(tint.paints(), 4) << "painted again once another label took its place";
   EXPECT_FALSE(LabelTint::Takes({40, 30, 20, 200})) << "a see-through tint is modulated";
   EXPECT_FALSE(LabelTint::Takes(Rgba8{})) << "white needs no tint";
 }
