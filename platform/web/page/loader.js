@@ -9,11 +9,12 @@
 // with their copies of it: what they run is compiled on other cores while the page still reads
 // petgame.js and the saved game, instead of on the page's thread, where it was half of the wait
 // for the first frame. One plays the game's start (warm-up.txt): the start menu, the adoption,
-// the room, the saved game and a frame's pictures. The other opens the game's display in a
-// canvas of its own and draws a first frame there, for the display's code. Their copies keep
-// their data folders in their own memory, never the player's save, and print nothing; each
-// ends with its copy, and this worker once they have and the saved folder is read. On one or
-// two cores they would only slow the page, so there they do less or nothing.
+// the room, the saved game and a frame's pictures. The other plays the page's own start, on a
+// copy of the saved folder read for the page, into a canvas of its own: the display's code and
+// the very frame the page is about to draw. Their copies keep their data folders in their own
+// memory and never write the player's save, and print nothing; each ends with its copy, and
+// this worker once they have and the saved folder is read. On one or two cores they would only
+// slow the page, so there they do less or nothing.
 "use strict";
 
 const START_WARM_UP = "start-warm-up";
@@ -25,7 +26,13 @@ const PHONE = {width: 412, height: 732, pixelRatio: 2.625};
 if (self.name === START_WARM_UP) {
   onmessage = ({data: message}) => warmUpStart(message.program, message.data);
 } else if (self.name === DISPLAY_WARM_UP) {
-  onmessage = ({data: message}) => warmUpDisplay(message.program, message.data);
+  const canvas = warmUpCanvas();
+  const savedFolder = new Promise((resolve) => {
+    onmessage = ({data: message}) => {
+      if ("program" in message) return warmUpDisplay(message.program, message.data, canvas, savedFolder);
+      resolve(message.savedFolder);
+    };
+  });
 } else {
   load();
 }
@@ -42,7 +49,12 @@ function load() {
     worker.onmessage = worker.onerror = stop;
     return stop;
   });
-  onmessage = () => readSavedFolder(ended);
+  // The display's warm-up plays on a copy of the saved folder: the page's own start.
+  const display = warmUps.find((worker) => worker.name === DISPLAY_WARM_UP);
+  onmessage = () => readSavedFolder((entries) => {
+    if (display) display.postMessage({savedFolder: entries}, entries ? contentsOf(entries) : []);
+    ended();
+  });
 
   const program = WebAssembly.compileStreaming(fetch("petgame.wasm"));
   const data = fetch("petgame.data")
@@ -67,7 +79,7 @@ function startWarmUps() {
   const workers = [];
   for (const name of names) {
     try {
-      workers.push(new Worker("loader.js", {name}));
+      workers.push(Object.assign(new Worker("loader.js", {name}), {name}));
     } catch (error) {
       // Without it the page compiles what it would have, as it would anyway.
     }
@@ -84,13 +96,13 @@ function startWarmUps() {
 // to the file system.
 const SAVED_FOLDER = {database: "/libsdl", store: "FILE_DATA"};
 
+// `then` gets a copy of the entries given to the page (null if it got none).
 function readSavedFolder(then) {
   onmessage = null;
-  const answer = (message, transfer = []) => {
-    postMessage({part: "save", ...message}, transfer);
-    then();
+  const failed = () => {
+    postMessage({part: "save", failed: true});
+    then(null);
   };
-  const failed = () => answer({failed: true});
   let open;
   try {
     open = indexedDB.open(SAVED_FOLDER.database);
@@ -118,7 +130,9 @@ function readSavedFolder(then) {
         db.close();
         const entries = folderEntries(paths.result, records.result);
         if (!entries) return failed();
-        answer({value: entries}, entries.flatMap(([, record]) => (record.contents ? [record.contents.buffer] : [])));
+        const copy = structuredClone(entries);
+        postMessage({part: "save", value: entries}, contentsOf(entries));
+        then(copy);
       };
     } catch (error) {
       db.close();
@@ -147,6 +161,10 @@ function folderEntries(paths, records) {
   return entries.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
 }
 
+function contentsOf(entries) {
+  return entries.flatMap(([, record]) => (record.contents ? [record.contents.buffer] : []));
+}
+
 // ---- The warm-ups ----
 
 // What the copy plays (warm-up.txt): a first start into the room and a returning one.
@@ -161,13 +179,13 @@ function warmUpStart(program, data) {
     }), end);
 }
 
-// The page's own start (a first visit's start menu, on a folder in this worker's memory) drawn
-// into a canvas of the worker's own, so that SDL's video, the WebGL renderer and a frame's
-// drawing are compiled here, not on the page's thread as it opens its display. SDL and the
-// program's library reach for the page's document, window and canvas: stand-ins take their
-// place (the sizes they read are a phone's), and no frame follows the first.
-function warmUpDisplay(program, data) {
-  const canvas = new OffscreenCanvas(1, 1);
+// The page's own start, on a copy of the saved folder in this worker's memory (a first visit's
+// start menu when there is none), drawn into a canvas of the worker's own, so that SDL's video,
+// the WebGL renderer and the page's first frame are compiled here, a little ahead of the page,
+// instead of on the page's thread. SDL and the program's library reach for the page's
+// document, window and canvas: stand-ins take their place (the sizes they read are a phone's),
+// and no frame follows the first.
+function warmUpDisplay(program, data, canvas, savedFolder) {
   canvas.style = {};
   canvas.getBoundingClientRect = () => ({left: 0, top: 0, width: PHONE.width, height: PHONE.height});
   self.devicePixelRatio = PHONE.pixelRatio;
@@ -179,7 +197,34 @@ function warmUpDisplay(program, data) {
     specialHTMLTargets[2] = self;
     specialHTMLTargets["#canvas"] = canvas;
     Module.callMain([]);
-  }, {canvas});
+  }, {canvas, preRun: [() => copySavedFolder(savedFolder)]});
+}
+
+// Before the program starts: the saved folder's entries, once they come, written as the page
+// writes them.
+function copySavedFolder(savedFolder) {
+  Module.addRunDependency("saved-folder");
+  savedFolder.then((entries) => {
+    try {
+      for (const [path, record] of entries || []) Module.FS.filesystems.IDBFS.storeLocalEntry(path, record, () => {});
+    } finally {
+      Module.removeRunDependency("saved-folder");
+    }
+  });
+}
+
+// The display's canvas, its WebGL context made at once: a worker's context waits for the page's
+// thread, which from the program's start to its first frame is busy for a long while; made now,
+// while the page still loads, it is the one the program gets when it asks (with the settings
+// the program asks for: no alpha, depth, stencil or smoothing).
+function warmUpCanvas() {
+  const canvas = new OffscreenCanvas(1, 1);
+  try {
+    canvas.getContext("webgl", {alpha: false, depth: false, stencil: false, antialias: false});
+  } catch (error) {
+    // The program's own request will say.
+  }
+  return canvas;
 }
 
 // Runs `play` once the copy of the program is ready; the warm-up ends then, or at any failure.
