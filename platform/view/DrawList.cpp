@@ -116,6 +116,16 @@ void DrawList::Add(DrawItem item) {
   items_.push_back(item);
 }
 
+void DrawList::AddAgain(const DrawItem& listed) {
+  if (!clips_.empty()) {
+    Add(listed);
+    return;
+  }
+  order_ = Mix(order_, listed.stamp);
+  current_.push_back({listed.stamp, listed.bounds, listed.decoration});
+  items_.push_back(listed);
+}
+
 void DrawList::BeginClip(Rect clip) {
   clip = Intersection(clip, clips_.empty() ? kWholeCanvas : clips_.back());
   clips_.push_back(clip);

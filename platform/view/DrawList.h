@@ -73,6 +73,10 @@ class DrawList {
   void Begin();
   // Adds an item (dropped when it cannot show: clear, empty or off the canvas).
   void Add(DrawItem item);
+  // Adds again an item this list added in an earlier frame (a copy of it from items(), its
+  // bounds and stamp set), as Add would, without working its reach and stamp out anew; inside
+  // a clip it is added as Add adds it.
+  void AddAgain(const DrawItem& listed);
   void BeginClip(Rect clip);
   void EndClip();
   // Ends the frame: compares it with the one before.

@@ -83,7 +83,7 @@ void SceneDrawer::CollectSprites(PictureSource& pictures, DrawList& list) {
     centres_.push_back({memo.centre, memo.decoration});
     if (!memo.listed) continue;
     if (memo.item.picture) pictures.KeepSizedEmoji(*memo.item.picture);
-    list.Add(memo.item);
+    list.AddAgain(memo.item);
   }
   spriteMemos_.resize(count);
 }
@@ -113,9 +113,7 @@ void SceneDrawer::CollectSprite(const SpriteRenderer& sr, const SpriteRenderer::
   if (!sr.sprite.isEmoji()) {
     item.kind = DrawKind::Shape;
     item.shape = sr.sprite.shape;
-    memo.listed = true;
-    memo.item = item;
-    list.Add(item);
+    Remember(item, list, memo);
     return;
   }
   if (item.color.a == 0) return;
@@ -137,12 +135,19 @@ void SceneDrawer::CollectSprite(const SpriteRenderer& sr, const SpriteRenderer::
                    std::floor((centre.y - ph * 0.5f / scale) * scale) / scale, (pw + 0.5f) / scale,
                    (ph + 0.5f) / scale};
       memo.renderer = &sr;
-      memo.listed = true;
-      memo.item = item;
+      Remember(item, list, memo);
+      return;
     }
   }
   if (!item.picture) item.picture = pictures.Emoji(sr.sprite.emoji);
   if (item.picture) list.Add(item);
+}
+
+void SceneDrawer::Remember(const DrawItem& item, DrawList& list, SpriteMemo& memo) {
+  const size_t before = list.items().size();
+  list.Add(item);
+  memo.listed = list.items().size() > before;
+  if (memo.listed) memo.item = list.items().back();
 }
 
 void SceneDrawer::CollectLights(PictureSource& pictures, DrawList& list) {

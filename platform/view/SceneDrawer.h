@@ -62,6 +62,8 @@ class SceneDrawer {
   // Lists the sprite anew, and remembers it in `memo` when it can be listed again as it is.
   void CollectSprite(const SpriteRenderer& sr, const SpriteRenderer::Placement& p,
                      PictureSource& pictures, DrawList& list, SpriteMemo& memo);
+  // Adds the item and remembers it as the list holds it (or that the list dropped it).
+  static void Remember(const DrawItem& item, DrawList& list, SpriteMemo& memo);
   // Whether the memos made in the last frame hold in this one: the same pictures, camera and
   // view.
   struct MemoView {

@@ -214,6 +214,7 @@ TEST_F(DrawListTest, AnUnchangedSpriteIsListedAgainWithoutAskingForItsPicture) {
     EXPECT_EQ(list.items().size(), freshList.items().size());
     for (size_t i = 0; i < list.items().size() && i < freshList.items().size(); ++i) {
       EXPECT_EQ(list.items()[i].stamp, freshList.items()[i].stamp) << "item " << i;
+      EXPECT_EQ(list.items()[i].bounds, freshList.items()[i].bounds) << "item " << i;
     }
   };
   collect();
