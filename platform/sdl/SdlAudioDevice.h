@@ -22,7 +22,11 @@ namespace engine {
 // and as ended within one audio block (about 23 ms) of its last sample.
 class SdlAudioDevice final : public Mixer {
  public:
-  // Samples per channel in one callback block.
+  // Samples per channel in one callback block, about 23 ms. The audio thread wakes once a
+  // block, and those wakes are most of what it costs (with SDL's dummy driver, as the measuring
+  // script runs the game: 0.1-0.25 % of a core with the music muted, which adds some 0.05 %).
+  // A larger block is rejected: a tap's sound waits up to a block to be picked up and then the
+  // device's own buffer of about a block, so 2048 would start it up to 90 ms late.
   static constexpr int kBlockFrames = 1024;
 
   SdlAudioDevice() = default;
