@@ -133,9 +133,7 @@ bool VoiceMixer::Accumulate(Voice& v, float* mix, int frames) {
     if (steady && (loop || v.position + frames <= count)) {
       const float gain = v.level;
       for (int frame = 0; frame < frames; ++frame) mix[frame] += streamed_[frame] * gain;
-      v.position += frames;
-      if (loop && count > 0.0 && v.position >= count) v.position = std::fmod(v.position, count);
-      if (!loop && v.position >= count) v.finished = true;
+      MoveOn(v, frames, count);
       return true;
     }
   }
@@ -200,7 +198,11 @@ void VoiceMixer::Pass(Voice& v, int frames, double step, double count) {
     v.stream->Render(streamed_.data(), frames);
   }
   // A kept clip goes on unheard, so a one-shot still ends on time.
-  v.position += step * frames;
+  MoveOn(v, step * frames, count);
+}
+
+void VoiceMixer::MoveOn(Voice& v, double samples, double count) {
+  v.position += samples;
   if (v.position < count) return;
   if (!v.settings.loop || count <= 0.0) {
     v.finished = true;

@@ -105,6 +105,9 @@ class VoiceMixer {
   bool Accumulate(Voice& v, float* mix, int frames);
   // Moves a silent voice on by `frames` samples without mixing it; `count` is its clip's.
   void Pass(Voice& v, int frames, double step, double count);
+  // Moves the voice on by `samples` of its clip of `count`: round again if it loops, else
+  // finished at its end.
+  static void MoveOn(Voice& v, double samples, double count);
 
   std::vector<Voice> voices_;
   // One chunk of the mono mix, and of a streamed voice.

@@ -111,9 +111,7 @@ void DrawList::Add(DrawItem item) {
   h = Mix(h, item.picture ? item.picture->serial : 0);
   if (!clips_.empty()) h = MixRect(h, clips_.back());
   item.stamp = h;
-  order_ = Mix(order_, h);
-  current_.push_back({h, item.bounds, item.decoration});
-  items_.push_back(item);
+  Append(item);
 }
 
 void DrawList::AddAgain(const DrawItem& listed) {
@@ -121,9 +119,13 @@ void DrawList::AddAgain(const DrawItem& listed) {
     Add(listed);
     return;
   }
-  order_ = Mix(order_, listed.stamp);
-  current_.push_back({listed.stamp, listed.bounds, listed.decoration});
-  items_.push_back(listed);
+  Append(listed);
+}
+
+void DrawList::Append(const DrawItem& item) {
+  order_ = Mix(order_, item.stamp);
+  current_.push_back({item.stamp, item.bounds, item.decoration});
+  items_.push_back(item);
 }
 
 void DrawList::BeginClip(Rect clip) {

@@ -100,6 +100,8 @@ class DrawList {
     Rect bounds{};
     bool decoration = false;
   };
+  // Lists an item whose bounds and stamp are set.
+  void Append(const DrawItem& item);
   void MarkChanged(const Listed& item);
 
   std::vector<DrawItem> items_;
